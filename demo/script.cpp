@@ -1,0 +1,5 @@
+#include "demo/demo.h"
+
+namespace vxk::demo {
+void RunDemo() {}
+}  // namespace vxk::demo

@@ -1,0 +1,99 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace vxk::platform {
+
+namespace {
+std::atomic<std::uint64_t> nextSerial{1};
+
+// Where the interrupt 33h vector points when a driver is resident.
+constexpr std::uint16_t kDriverSegment = 0xC800;
+constexpr std::uint16_t kDriverOffset = 0x0010;
+// Where the vectors of unhooked interrupts point: the BIOS's dummy return.
+constexpr std::uint16_t kBiosSegment = 0xF000;
+constexpr std::uint16_t kDummyHandler = 0xFF53;
+}  // namespace
+
+Machine::Machine(Host& host, Options options)
+    : host_(host), mouse_(memory_), mousePresent_(options.mousePresent), serial_(nextSerial++) {
+  for (int cell = 0; cell < kCells; ++cell) {
+    page_[2 * cell] = ' ';
+    page_[2 * cell + 1] = 0x07;
+  }
+}
+
+std::optional<PcKey> Machine::readKey() {
+  if (keyboard_.empty()) host_.poll(*this);
+  return keyboard_.take();
+}
+
+std::uint32_t Machine::timeOfDay() {
+  host_.poll(*this);
+  return host_.clockHundredths();
+}
+
+void Machine::raiseInterrupt(std::uint8_t number, CpuRegisters& regs) {
+  switch (number) {
+    case 0x10:
+      videoInterrupt(regs);
+      break;
+    case 0x21:
+      dosInterrupt(regs);
+      break;
+    case 0x33:
+      if (!mousePresent_) break;  // no handler: the call returns unchanged
+      if (regs.ax == 0x0003) host_.poll(*this);
+      mouse_.handle(regs);
+      break;
+    default:
+      break;
+  }
+}
+
+void Machine::videoInterrupt(CpuRegisters& regs) {
+  if (regs.ah() == 0x07) scrollDown(regs);
+}
+
+// Function 07h: scroll the window (CH,CL)-(DH,DL) down by AL lines, filling
+// the lines that come in at the top with blanks in attribute BH. AL = 0, or
+// AL at least the window's height, blanks the whole window.
+void Machine::scrollDown(const CpuRegisters& regs) {
+  const int columns = std::clamp<int>(bios_.columns, 1, kColumns);
+  const int rows = kCells / columns;
+  const int top = regs.ch(), left = regs.cl();
+  const int bottom = std::min<int>(regs.dh(), rows - 1);
+  const int right = std::min<int>(regs.dl(), columns - 1);
+  if (top > bottom || left > right) return;
+  const int height = bottom - top + 1;
+  const int lines = (regs.al() == 0 || regs.al() >= height) ? height : regs.al();
+  auto cellAt = [&](int row, int column) { return 2 * (row * columns + column); };
+  for (int row = bottom; row >= top; --row) {
+    for (int column = left; column <= right; ++column) {
+      const int to = cellAt(row, column);
+      if (row - lines >= top) {
+        const int from = cellAt(row - lines, column);
+        page_[to] = page_[from];
+        page_[to + 1] = page_[from + 1];
+      } else {
+        page_[to] = ' ';
+        page_[to + 1] = regs.bh();
+      }
+    }
+  }
+}
+
+// Function 35h, get interrupt vector: es:bx = handler of interrupt AL.
+void Machine::dosInterrupt(CpuRegisters& regs) {
+  if (regs.ah() != 0x35) return;
+  if (regs.al() == 0x33) {
+    regs.es = mousePresent_ ? kDriverSegment : 0;
+    regs.bx = mousePresent_ ? kDriverOffset : 0;
+  } else {
+    regs.es = kBiosSegment;
+    regs.bx = kDummyHandler;
+  }
+}
+
+}  // namespace vxk::platform

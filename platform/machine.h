@@ -1,0 +1,84 @@
+#pragma once
+// The emulated PC: the single owner of the display page, the BIOS data
+// fields, the keyboard buffer, the clock, the mouse driver and the software
+// interrupts. Pure logic: a Host stands behind it for time and input.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/memory.h"
+#include "platform/mouse_driver.h"
+#include "platform/pc_types.h"
+#include "platform/registers.h"
+
+namespace vxk::platform {
+
+class Machine {
+ public:
+  struct Options {
+    bool mousePresent = true;
+  };
+
+  explicit Machine(Host& host) : Machine(host, Options{}) {}
+  Machine(Host& host, Options options);
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  // --- Hardware state -------------------------------------------------------
+
+  /// The text page of display memory: the one screen store.
+  TextPage& page() { return page_; }
+  const TextPage& page() const { return page_; }
+  BiosData& bios() { return bios_; }
+  const BiosData& bios() const { return bios_; }
+  KeyboardBuffer& keyboard() { return keyboard_; }
+  ConventionalMemory& memory() { return memory_; }
+  MouseDriver& mouseDriver() { return mouse_; }
+  const MouseDriver& mouseDriver() const { return mouse_; }
+  bool mousePresent() const { return mousePresent_; }
+  Host& host() { return host_; }
+
+  /// Distinguishes machines from one another for the lifetime of the process.
+  std::uint64_t serial() const { return serial_; }
+
+  // --- Polled services: each lets the host deliver input and idle ----------
+
+  /// The BIOS key check and read: takes the next key, or nullopt when none is
+  /// waiting. Never blocks for long.
+  std::optional<PcKey> readKey();
+  /// Hundredths of a second since midnight.
+  std::uint32_t timeOfDay();
+  /// Lets the host deliver input and bring the display up to date.
+  void poll() { host_.poll(*this); }
+
+  /// Raises software interrupt `number` with the processor registers `regs`:
+  /// 10h the video firmware, 21h the operating system, 33h the mouse driver.
+  void raiseInterrupt(std::uint8_t number, CpuRegisters& regs);
+
+  /// The segment registers as the last interrupt call left them.
+  std::uint16_t ds() const { return ds_; }
+  std::uint16_t es() const { return es_; }
+  void setSegments(std::uint16_t ds, std::uint16_t es) {
+    ds_ = ds;
+    es_ = es;
+  }
+
+ private:
+  void videoInterrupt(CpuRegisters& regs);
+  void dosInterrupt(CpuRegisters& regs);
+  void scrollDown(const CpuRegisters& regs);
+
+  Host& host_;
+  TextPage page_{};
+  BiosData bios_;
+  KeyboardBuffer keyboard_;
+  ConventionalMemory memory_;
+  MouseDriver mouse_;
+  bool mousePresent_;
+  std::uint64_t serial_;
+  std::uint16_t ds_ = 0x1000, es_ = 0x1000;
+};
+
+}  // namespace vxk::platform

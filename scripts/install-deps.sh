@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Vexkit needs, from Debian's packages.
+# Quiet and quick when everything is already there.
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ pkg-config   # the build
+  libgtest-dev libgmock-dev          # the test suites
+  libvterm-dev                       # an independent terminal emulator for the backend's tests
+  tmux                               # drives the real binary in a terminal in the end-to-end test
+  clang-format                       # the formatting check of the test command
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: in the debug build and under ASan + UBSan.
+# Also checks the formatting of the sources.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/check-format.sh
+for preset in debug asan-ubsan; do
+  echo "== $preset =="
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" -j "$(nproc)"
+done
