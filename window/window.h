@@ -16,12 +16,10 @@ void DoWindow(std::int16_t row, std::int16_t column, std::int16_t height, std::i
               std::int16_t& shadow, std::string_view title, std::int16_t titlePosition);
 
 /// For callers that pass a constant shadow style.
-inline void DoWindow(std::int16_t row, std::int16_t column, std::int16_t height,
-                     std::int16_t width, std::int16_t foreground, std::int16_t background,
-                     std::int16_t frame, std::int16_t&& shadow, std::string_view title,
-                     std::int16_t titlePosition) {
-  DoWindow(row, column, height, width, foreground, background, frame, shadow, title,
-           titlePosition);
+inline void DoWindow(std::int16_t row, std::int16_t column, std::int16_t height, std::int16_t width,
+                     std::int16_t foreground, std::int16_t background, std::int16_t frame,
+                     std::int16_t&& shadow, std::string_view title, std::int16_t titlePosition) {
+  DoWindow(row, column, height, width, foreground, background, frame, shadow, title, titlePosition);
 }
 
 }  // namespace vxk::window
