@@ -24,6 +24,8 @@ void PutScrn(FixedString& image);
 /// Copies the bytes of `image` (at most 4000) onto the display page from its
 /// first byte.
 void GetScrn(std::string_view image);
-inline void GetScrn(const FixedString& image) { GetScrn(image.view()); }
+inline void GetScrn(const FixedString& image) {
+  GetScrn(image.view());
+}
 
 }  // namespace vxk::screen

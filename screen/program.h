@@ -2,8 +2,10 @@
 // How the program ends: normally, or through the fatal error report.
 
 #include <functional>
+#include <new>
 #include <source_location>
 #include <string_view>
+#include <utility>
 
 namespace vxk::screen {
 
@@ -42,6 +44,32 @@ Module CurrentModule();
 /// line break; then the program ends with status 0.
 [[noreturn]] void StopWithError(std::string_view message,
                                 std::source_location where = std::source_location::current());
+
+/// Runs `build`, which builds a string, and gives its result; when memory
+/// runs out on the way the program stops with "Out of string space".
+template <typename Build>
+decltype(auto) WithStringSpace(Build&& build,
+                               std::source_location where = std::source_location::current()) {
+  try {
+    return std::forward<Build>(build)();
+  } catch (const std::bad_alloc&) {
+    StopWithError("Out of string space", where);
+  }
+}
+
+/// Runs `allocate`, which makes or grows a dynamic array (a table, a buffer,
+/// a screen image kept for a call), and gives its result; when memory runs
+/// out the program stops with "Out of memory". Example:
+///   auto rows = screen::WithArrayMemory([&] { return std::vector<int>(count); });
+template <typename Allocate>
+decltype(auto) WithArrayMemory(Allocate&& allocate,
+                               std::source_location where = std::source_location::current()) {
+  try {
+    return std::forward<Allocate>(allocate)();
+  } catch (const std::bad_alloc&) {
+    StopWithError("Out of memory", where);
+  }
+}
 
 /// Runs `program` on the installed machine until it ends or returns, and
 /// gives its exit status.

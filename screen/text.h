@@ -3,7 +3,9 @@
 // the operations the program builds its texts from. An argument out of
 // range stops the program with "Illegal function call".
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <source_location>
 #include <string>
 #include <string_view>

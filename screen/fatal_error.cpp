@@ -1,0 +1,75 @@
+// The fatal error report and the wait for a key that ends it.
+
+#include <cstdio>
+#include <string>
+
+#include "screen/console.h"
+#include "screen/program.h"
+
+namespace vxk::screen {
+
+namespace {
+
+constexpr float kSecondsPerDay = 24.0f * 60.0f * 60.0f;
+// Long enough that a key struck together with the failing one is not taken
+// as the answer to the report.
+constexpr float kPauseSeconds = 0.5f;
+
+// Each module's code lies in a segment of its own; the offset is the failing
+// call's source line, which tells the developer where to look.
+std::uint16_t CodeSegment(Module module) {
+  switch (module) {
+    case Module::VxkDemo:
+      return 0x1000;
+    case Module::ShowMenu:
+      return 0x1A00;
+    case Module::VxWind:
+      return 0x1C00;
+    case Module::Vexkit:
+      return 0x1D00;
+    case Module::VxMouse:
+      return 0x1E00;
+  }
+  return 0x1000;
+}
+
+std::string Address(Module module, const std::source_location& where) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04X:%04X", CodeSegment(module),
+                static_cast<unsigned>(where.line() & 0xFFFF));
+  return text;
+}
+
+// Polls the clock until `seconds` have passed, across midnight as well.
+void Pause(float seconds) {
+  const float start = TimeOfDay();
+  for (;;) {
+    float passed = TimeOfDay() - start;
+    if (passed < 0) passed += kSecondsPerDay;
+    if (passed >= seconds) return;
+  }
+}
+
+}  // namespace
+
+void StopWithError(std::string_view message, std::source_location where) {
+  const Module module = CurrentModule();
+  ConsoleNewLine();
+  ConsolePrint(message);
+  ConsolePrint(" in module ");
+  ConsolePrint(ModuleName(module));
+  ConsolePrint(" at address ");
+  ConsolePrint(Address(module, where));
+  ConsoleNewLine();
+  ConsoleNewLine();
+  ConsolePrint("Hit any key to return to system");
+  Pause(kPauseSeconds);
+  while (!ReadKey().empty()) {
+  }
+  while (ReadKey().empty()) {
+  }
+  ConsoleNewLine();
+  throw ProgramExit{0};
+}
+
+}  // namespace vxk::screen

@@ -1,0 +1,30 @@
+#include <string>
+
+#include "platform/current.h"
+#include "screen/console.h"
+
+namespace vxk::screen {
+
+namespace {
+// Enhanced keyboards mark the keys of their separate cursor block with E0h
+// in place of 0; programs see them as the ordinary extended keys. (E0h with
+// no scan code is the character typed with Alt and the keypad.)
+constexpr std::uint8_t kEnhancedMarker = 0xE0;
+}  // namespace
+
+std::string ReadKey() {
+  const std::optional<platform::PcKey> key = platform::CurrentMachine().readKey();
+  if (!key) return {};
+  const bool extended =
+      key->character == 0 || (key->character == kEnhancedMarker && key->scanCode != 0);
+  if (extended) return std::string{'\0', static_cast<char>(key->scanCode)};
+  return std::string(1, static_cast<char>(key->character));
+}
+
+float TimeOfDay() {
+  // Hundredths of a day fit a float's mantissa exactly, so the only rounding
+  // is the division's.
+  return static_cast<float>(platform::CurrentMachine().timeOfDay()) / 100.0f;
+}
+
+}  // namespace vxk::screen
