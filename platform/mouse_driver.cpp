@@ -1,25 +1,209 @@
 #include "platform/mouse_driver.h"
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "platform/pc_types.h"
+
 namespace vxk::platform {
 
-MouseDriver::MouseDriver(ConventionalMemory& memory) : memory_(memory) { reset(); }
+namespace {
+constexpr std::size_t kRecentCalls = 32;
+
+std::int16_t Signed(std::uint16_t value) {
+  return static_cast<std::int16_t>(value);
+}
+}  // namespace
+
+MouseDriver::MouseDriver(ConventionalMemory& memory) : memory_(memory) {
+  reset();
+}
 
 void MouseDriver::reset() {
-  // TODO: all the defaults of a reset.
+  limits_ = Limits{};
+  screenMask_ = kDefaultScreenMask;
+  cursorMask_ = kDefaultCursorMask;
   cursorLevel_ = -1;
+  hiddenByExclusion_ = false;
+  exclusion_ = Exclusion{};
+  x_ = kScreenWidth / 2;
+  y_ = kScreenHeight / 2;
+  // The buttons are where the hand leaves them; only the changes on the way
+  // there are forgotten.
+  if (!buttonChanges_.empty()) buttons_ = buttonChanges_.back();
+  buttonChanges_.clear();
 }
 
 void MouseDriver::handle(CpuRegisters& regs) {
-  if (regs.ax < 0x25) ++calls_[regs.ax];
-  // TODO: the functions of the driver interface.
+  const std::uint16_t function = regs.ax;
+  if (function < 0x25) ++calls_[function];
+  recent_.push_back(function);
+  if (recent_.size() > kRecentCalls) recent_.pop_front();
+
+  switch (function) {
+    case 0x0000:
+    case 0x0021:
+      reset();
+      regs.ax = 0xFFFF;
+      regs.bx = kButtons;
+      break;
+    case 0x0001:
+      showCursor();
+      break;
+    case 0x0002:
+      hideCursor();
+      break;
+    case 0x0003:
+      report(regs);
+      break;
+    case 0x0004:
+      moveTo(Signed(regs.cx), Signed(regs.dx));
+      break;
+    case 0x0007:
+      setHorizontalLimits(Signed(regs.cx), Signed(regs.dx));
+      break;
+    case 0x0008:
+      setVerticalLimits(Signed(regs.cx), Signed(regs.dx));
+      break;
+    case 0x000A:
+      // Only the software text cursor is drawn; a hardware cursor request
+      // (bx = 1) or anything else leaves the shape as it is.
+      if (regs.bx == 0) {
+        screenMask_ = regs.cx;
+        cursorMask_ = regs.dx;
+      }
+      break;
+    case 0x0010:
+      setExclusion(regs);
+      break;
+    case 0x0015:
+      regs.bx = kStateSize;
+      break;
+    case 0x0016:
+      saveState(regs);
+      break;
+    case 0x0017:
+      restoreState(regs);
+      break;
+    case 0x0020:
+      break;  // always enabled
+    case 0x0024:
+      regs.bx = kVersion;
+      regs.cx = kTypeAndIrq;
+      break;
+    default:
+      break;  // not offered: the registers come back as they went in
+  }
 }
 
-void MouseDriver::pointerMovedToCell(int, int) {}
-void MouseDriver::buttonsChanged(std::uint16_t) {}
-MouseDriver::CursorOverlay MouseDriver::overlay() const { return {}; }
-bool MouseDriver::cursorShown() const { return cursorLevel_ == 0 && !hiddenByExclusion_; }
-void MouseDriver::clampToLimits() {}
-void MouseDriver::noteMovement() {}
+void MouseDriver::showCursor() {
+  if (cursorLevel_ < 0) ++cursorLevel_;
+  exclusion_.active = false;
+  hiddenByExclusion_ = false;
+}
+
+void MouseDriver::hideCursor() {
+  if (cursorLevel_ > std::numeric_limits<std::int16_t>::min()) --cursorLevel_;
+}
+
+void MouseDriver::report(CpuRegisters& regs) {
+  if (!buttonChanges_.empty()) {
+    buttons_ = buttonChanges_.front();
+    buttonChanges_.pop_front();
+  }
+  regs.bx = buttons_;
+  regs.cx = static_cast<std::uint16_t>(cellX());
+  regs.dx = static_cast<std::uint16_t>(cellY());
+}
+
+void MouseDriver::moveTo(int x, int y) {
+  x_ = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
+  y_ = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
+  clampToLimits();
+  noteMovement();
+}
+
+void MouseDriver::pointerMovedToCell(int row, int column) {
+  row = std::clamp(row, 1, kRows);
+  column = std::clamp(column, 1, kColumns);
+  moveTo((column - 1) * kCellPixels, (row - 1) * kCellPixels);
+}
+
+void MouseDriver::buttonsChanged(std::uint16_t bits) {
+  bits &= 0x0007;
+  const std::uint16_t latest = buttonChanges_.empty() ? buttons_ : buttonChanges_.back();
+  if (bits == latest) return;
+  buttonChanges_.push_back(bits);
+  if (buttonChanges_.size() > kMaxQueuedChanges) buttonChanges_.pop_front();
+}
+
+void MouseDriver::setHorizontalLimits(std::int16_t a, std::int16_t b) {
+  if (a > b) std::swap(a, b);
+  limits_.minX = a;
+  limits_.maxX = b;
+  clampToLimits();
+  noteMovement();
+}
+
+void MouseDriver::setVerticalLimits(std::int16_t a, std::int16_t b) {
+  if (a > b) std::swap(a, b);
+  limits_.minY = a;
+  limits_.maxY = b;
+  clampToLimits();
+  noteMovement();
+}
+
+void MouseDriver::setExclusion(const CpuRegisters& regs) {
+  exclusion_.active = true;
+  exclusion_.left = std::min(Signed(regs.cx), Signed(regs.si));
+  exclusion_.right = std::max(Signed(regs.cx), Signed(regs.si));
+  exclusion_.top = std::min(Signed(regs.dx), Signed(regs.di));
+  exclusion_.bottom = std::max(Signed(regs.dx), Signed(regs.di));
+  noteMovement();
+}
+
+// The limits may reach beyond the screen; the pointer never does.
+void MouseDriver::clampToLimits() {
+  x_ = std::clamp<std::int16_t>(x_, limits_.minX, limits_.maxX);
+  y_ = std::clamp<std::int16_t>(y_, limits_.minY, limits_.maxY);
+  x_ = std::clamp<std::int16_t>(x_, 0, kScreenWidth - 1);
+  y_ = std::clamp<std::int16_t>(y_, 0, kScreenHeight - 1);
+}
+
+void MouseDriver::noteMovement() {
+  if (exclusion_.active && cursorInExclusion()) hiddenByExclusion_ = true;
+}
+
+// The cursor covers its whole cell, so it counts as inside as soon as the
+// cell overlaps the area.
+bool MouseDriver::cursorInExclusion() const {
+  const int left = cellX(), top = cellY();
+  const int right = left + kCellPixels - 1, bottom = top + kCellPixels - 1;
+  return left <= exclusion_.right && right >= exclusion_.left && top <= exclusion_.bottom &&
+         bottom >= exclusion_.top;
+}
+
+std::int16_t MouseDriver::cellX() const {
+  return static_cast<std::int16_t>(x_ / kCellPixels * kCellPixels);
+}
+
+std::int16_t MouseDriver::cellY() const {
+  return static_cast<std::int16_t>(y_ / kCellPixels * kCellPixels);
+}
+
+MouseDriver::CursorOverlay MouseDriver::overlay() const {
+  CursorOverlay overlay;
+  overlay.visible = cursorShown();
+  overlay.cellIndex = (cellY() / kCellPixels) * kColumns + cellX() / kCellPixels;
+  overlay.screenMask = screenMask_;
+  overlay.cursorMask = cursorMask_;
+  return overlay;
+}
+
+bool MouseDriver::cursorShown() const {
+  return cursorLevel_ == 0 && !hiddenByExclusion_;
+}
 
 std::uint32_t MouseDriver::callCount(std::uint16_t function) const {
   return function < 0x25 ? calls_[function] : 0;

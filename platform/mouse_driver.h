@@ -2,8 +2,10 @@
 // The resident mouse driver of the emulated PC (software interrupt 33h), fed
 // by whatever stands in for the mouse: terminal mouse reports or a test script.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <span>
 
 #include "platform/memory.h"
 #include "platform/registers.h"
@@ -16,8 +18,21 @@ class MouseDriver {
   /// Version reported by function 0024h: major in the high byte, minor as
   /// two BCD digits in the low byte (10.00).
   static constexpr std::uint16_t kVersion = 0x0A00;
+  /// Mouse type and interrupt line reported by function 0024h in cx: a PS/2
+  /// mouse (type 4), which has no IRQ of its own to report (0).
+  static constexpr std::uint16_t kTypeAndIrq = 0x0400;
   static constexpr std::uint16_t kDefaultScreenMask = 0x77FF;
   static constexpr std::uint16_t kDefaultCursorMask = 0x7700;
+  /// The virtual screen of the 80x25 text modes, in pixels; one cell is 8x8.
+  static constexpr std::int16_t kScreenWidth = 640;
+  static constexpr std::int16_t kScreenHeight = 200;
+  static constexpr std::int16_t kCellPixels = 8;
+  /// Bytes of the settings snapshot of functions 0015h-0017h.
+  static constexpr std::uint16_t kStateSize = 32;
+  /// How many button changes wait for position queries at most; beyond
+  /// that the oldest are dropped so that a program that never asks cannot
+  /// make the queue grow without end.
+  static constexpr std::size_t kMaxQueuedChanges = 64;
 
   explicit MouseDriver(ConventionalMemory& memory);
 
@@ -60,23 +75,47 @@ class MouseDriver {
   struct Exclusion {
     bool active = false;
     std::int16_t left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const Exclusion&, const Exclusion&) = default;
   };
+  /// The pointer's position in pixels. Queries report it rounded down to
+  /// its cell (a multiple of 8), as a driver does in the text modes.
   std::int16_t x() const { return x_; }
   std::int16_t y() const { return y_; }
+  /// The button bits that the last position query reported.
   std::uint16_t buttons() const { return buttons_; }
+  /// Button changes not yet taken by a position query.
+  std::size_t queuedButtonChanges() const { return buttonChanges_.size(); }
   const Limits& limits() const { return limits_; }
   std::uint16_t screenMask() const { return screenMask_; }
   std::uint16_t cursorMask() const { return cursorMask_; }
+  /// The show/hide counter: 0 shown, below 0 hidden.
+  int cursorLevel() const { return cursorLevel_; }
   bool cursorShown() const;
   const Exclusion& exclusion() const { return exclusion_; }
   /// How many times each function (0000h-0024h) has been called.
   std::uint32_t callCount(std::uint16_t function) const;
   std::uint32_t totalCalls() const;
+  /// The function numbers of the latest calls, oldest first (at most 32).
+  const std::deque<std::uint16_t>& recentCalls() const { return recent_; }
 
  private:
   void reset();
+  void showCursor();
+  void hideCursor();
+  void report(CpuRegisters& regs);
+  void moveTo(int x, int y);
+  void setHorizontalLimits(std::int16_t a, std::int16_t b);
+  void setVerticalLimits(std::int16_t a, std::int16_t b);
+  void setExclusion(const CpuRegisters& regs);
   void clampToLimits();
   void noteMovement();  // enters the exclusion area, if any
+  bool cursorInExclusion() const;
+  std::int16_t cellX() const;
+  std::int16_t cellY() const;
+  void saveState(const CpuRegisters& regs);
+  void restoreState(const CpuRegisters& regs);
+  void writeSnapshot(std::span<std::uint8_t> bytes) const;
+  bool readSnapshot(std::span<const std::uint8_t> bytes);
 
   ConventionalMemory& memory_;
   std::int16_t x_ = 0, y_ = 0;
@@ -88,6 +127,7 @@ class MouseDriver {
   bool hiddenByExclusion_ = false;
   Exclusion exclusion_;
   std::uint32_t calls_[0x25] = {};
+  std::deque<std::uint16_t> recent_;
 };
 
 }  // namespace vxk::platform
