@@ -1,0 +1,81 @@
+#pragma once
+// Turns the bytes a terminal sends into PC keys and mouse reports. Pure: the
+// bytes come in through feed(), the time as a parameter (it never reads a
+// clock), the results go out to a sink as they are decoded.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/pc_types.h"
+
+namespace vxk::platform::terminal {
+
+/// Milliseconds on any steady scale the caller chooses.
+using Millis = std::uint64_t;
+
+/// Where the pointer is, in 1-based terminal cells, and which buttons are held
+/// after the report (PC bits: 0 left, 1 right, 2 middle).
+struct MouseReport {
+  int row = 0;
+  int column = 0;
+  std::uint16_t buttons = 0;
+  friend bool operator==(const MouseReport&, const MouseReport&) = default;
+};
+
+class InputSink {
+ public:
+  virtual ~InputSink() = default;
+  virtual void onKey(PcKey key) = 0;
+  virtual void onMouse(const MouseReport& report) = 0;
+};
+
+class InputDecoder {
+ public:
+  /// How long an ESC waits for the rest of a sequence before it counts as
+  /// the Esc key on its own.
+  static constexpr Millis kEscapeTimeout = 50;
+  /// Longest escape sequence kept; longer ones are skipped to their end.
+  static constexpr std::size_t kMaxSequence = 48;
+
+  /// Decodes `bytes`, received at `now`. A sequence left incomplete waits for
+  /// more bytes or for its deadline.
+  void feed(std::string_view bytes, Millis now, InputSink& sink);
+  /// Resolves an incomplete sequence whose deadline has come: a lone ESC
+  /// becomes Esc, ESC O becomes Alt+O, the rest is dropped.
+  void expire(Millis now, InputSink& sink);
+  /// When expire() will resolve what is pending, if anything is.
+  std::optional<Millis> deadline() const;
+
+ private:
+  enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, X10Mouse, SkipSequence, Utf8 };
+
+  void byte(std::uint8_t b, InputSink& sink);
+  void ground(std::uint8_t b, InputSink& sink);
+  void escape(std::uint8_t b, InputSink& sink);
+  void csi(std::uint8_t b, InputSink& sink);
+  void ss3(std::uint8_t b, InputSink& sink);
+  void utf8(std::uint8_t b, InputSink& sink);
+  void dispatchCsi(std::uint8_t final, InputSink& sink);
+  void mouse(int code, int column, int row, bool release, InputSink& sink);
+  void start(State state);
+  bool keep(std::uint8_t b);  // false when the sequence is too long
+  void reset() {
+    state_ = State::Ground;
+    length_ = 0;
+  }
+
+  State state_ = State::Ground;
+  Millis now_ = 0;
+  Millis startedAt_ = 0;
+  std::array<std::uint8_t, kMaxSequence> sequence_{};  // after the introducer
+  std::size_t length_ = 0;
+  char32_t codePoint_ = 0;
+  int continuationBytes_ = 0;
+  int utf8Length_ = 0;
+  std::uint16_t buttons_ = 0;
+};
+
+}  // namespace vxk::platform::terminal
