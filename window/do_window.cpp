@@ -74,8 +74,10 @@ void DrawTitle(const FrameStyle* style, std::string_view title, int titlePositio
   const std::string_view right = !bracketed ? " " : style ? style->rightBracket : "";
   const std::string text = screen::Join({left, title, right});
   const int titleRow = (titlePosition == 0 || titlePosition == 2) ? row : row + height - 1;
+  // The whole column is rounded, not just the half-width: the result is a
+  // whole or a half number and halves go to the even neighbour.
   const int titleColumn =
-      column + screen::RoundToInt16((width - static_cast<double>(text.size())) / 2.0);
+      screen::RoundToInt16(column + (width - static_cast<double>(text.size())) / 2.0);
   screen::PrtScrn(text, static_cast<std::int16_t>(titleRow), static_cast<std::int16_t>(titleColumn),
                   attribute);
 }
