@@ -1,0 +1,61 @@
+#pragma once
+// Draws the emulated PC's text page on a terminal. Pure: the page, the mouse
+// driver's cursor and the terminal's size go in, the bytes to write come out.
+// It remembers what the terminal shows, so a frame carries only the cells
+// that changed; every frame is one string, to be written in one go.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/mouse_driver.h"
+#include "platform/pc_types.h"
+
+namespace vxk::platform::terminal {
+
+struct TerminalSize {
+  int rows = kRows;
+  int columns = kColumns;
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+class Renderer {
+ public:
+  Renderer();
+
+  /// The terminal now has `size`; the next frame redraws everything. A size
+  /// of 0 (unknown) counts as 80x25.
+  void resize(TerminalSize size);
+  /// The terminal's contents are unknown (e.g. just switched screens): the
+  /// next frame redraws everything.
+  void invalidate() { fullRedraw_ = true; }
+
+  /// The bytes that make the terminal show `page` with the mouse cursor drawn
+  /// over it as `overlay` says; empty when the terminal already shows it.
+  /// The view stays valid until the next call. On a terminal smaller than
+  /// the page, a request to enlarge it is shown instead (once per size).
+  std::string_view frame(const TextPage& page, const MouseDriver::CursorOverlay& overlay);
+
+  /// The page's row 1, column 1 on the terminal (1-based), the page being
+  /// centred in a larger terminal.
+  int originRow() const { return originRow_; }
+  int originColumn() const { return originColumn_; }
+  bool tooSmall() const { return size_.rows < kRows || size_.columns < kColumns; }
+
+ private:
+  void enlargeRequest();
+  void moveTo(int cell);
+  void setAttribute(std::uint8_t attribute);
+  void appendNumber(int n);
+
+  TerminalSize size_;
+  int originRow_ = 1, originColumn_ = 1;
+  bool fullRedraw_ = true;
+  std::array<std::uint16_t, kCells> shown_{};  // attribute << 8 | character, as on the terminal
+  int cursor_ = -1;                            // cell the terminal writes next, -1 unknown
+  int attribute_ = -1;                         // attribute in force on the terminal, -1 unknown
+  std::string out_;
+};
+
+}  // namespace vxk::platform::terminal

@@ -1,0 +1,100 @@
+#include "platform/terminal/terminal_host.h"
+
+#include "platform/machine.h"
+#include "platform/terminal/posix_terminal.h"
+
+namespace vxk::platform::terminal {
+
+// Hands decoded input to the machine: keys into the keyboard buffer, mouse
+// reports to the driver with the pointer's terminal cell made a page cell.
+class TerminalHost::Delivery : public InputSink {
+ public:
+  Delivery(Machine& machine, const Renderer& renderer, std::uint16_t& buttons)
+      : machine_(machine), renderer_(renderer), buttons_(buttons) {}
+
+  void onKey(PcKey key) override { machine_.keyboard().push(key); }
+
+  void onMouse(const MouseReport& report) override {
+    if (!machine_.mousePresent()) return;
+    MouseDriver& driver = machine_.mouseDriver();
+    driver.pointerMovedToCell(report.row - renderer_.originRow() + 1,
+                              report.column - renderer_.originColumn() + 1);
+    if (report.buttons != buttons_) {
+      buttons_ = report.buttons;
+      driver.buttonsChanged(report.buttons);
+    }
+  }
+
+ private:
+  Machine& machine_;
+  const Renderer& renderer_;
+  std::uint16_t& buttons_;
+};
+
+std::optional<std::string> TerminalHost::start() {
+  if (auto error = session_.enter(options_.inputFd, options_.outputFd)) return error;
+  renderer_.resize(QuerySize(options_.outputFd));
+  TerminalSession::TakeResize();
+  return std::nullopt;
+}
+
+std::uint32_t TerminalHost::clockHundredths() {
+  return LocalTimeHundredths();
+}
+
+void TerminalHost::poll(Machine& machine) {
+  if (!session_.active()) return;
+  if (!mouseChecked_) {
+    mouseChecked_ = true;
+    if (machine.mousePresent()) session_.enableMouse();
+  }
+  noteSignals();
+  const bool arrived = readInput(machine);
+  render(machine);
+  if (arrived) return;
+
+  Millis wait = kIdleWait;
+  if (auto deadline = decoder_.deadline()) {
+    const Millis now = SteadyMillis();
+    wait = *deadline > now ? std::min(wait, *deadline - now) : 0;
+  }
+  const InputState state = WaitForInput(options_.inputFd, wait);
+  if (state == InputState::Gone) throw TerminalGone("the terminal has gone away");
+  noteSignals();
+  readInput(machine);
+  render(machine);
+}
+
+bool TerminalHost::readInput(Machine& machine) {
+  Delivery delivery(machine, renderer_, buttons_);
+  bool arrived = false;
+  for (;;) {
+    std::size_t length = 0;
+    const InputState state =
+        ReadAvailable(options_.inputFd, buffer_.data(), buffer_.size(), length);
+    if (state == InputState::Gone) throw TerminalGone("the terminal has gone away");
+    if (state == InputState::Nothing) break;
+    arrived = true;
+    decoder_.feed(std::string_view(buffer_.data(), length), SteadyMillis(), delivery);
+    if (length < buffer_.size()) break;
+  }
+  decoder_.expire(SteadyMillis(), delivery);
+  return arrived;
+}
+
+void TerminalHost::render(Machine& machine) {
+  const std::string_view frame =
+      renderer_.frame(machine.page(), machine.mousePresent() ? machine.mouseDriver().overlay()
+                                                             : MouseDriver::CursorOverlay{});
+  if (!frame.empty()) WriteAll(options_.outputFd, frame);
+}
+
+void TerminalHost::noteSignals() {
+  if (TerminalSession::TakeContinue()) {
+    session_.reapply();
+    renderer_.invalidate();
+  }
+  if (TerminalSession::TakeResize()) renderer_.resize(QuerySize(options_.outputFd));
+}
+
+}  // namespace vxk::platform::terminal

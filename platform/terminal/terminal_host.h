@@ -1,0 +1,67 @@
+#pragma once
+// The emulated PC on a real terminal: the page drawn on it, its keys and
+// mouse reports fed to the machine, the local time of day as the clock.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/renderer.h"
+#include "platform/terminal/terminal_session.h"
+
+namespace vxk::platform::terminal {
+
+/// Thrown from a poll when the terminal has hung up: no more input can come.
+class TerminalGone : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class TerminalHost : public Host {
+ public:
+  /// How long a poll with nothing new waits for input: short enough that a
+  /// program's polling loop still sees time pass smoothly, long enough that
+  /// it does not keep a processor busy.
+  static constexpr Millis kIdleWait = 10;
+
+  struct Options {
+    int inputFd = 0;
+    int outputFd = 1;
+  };
+  TerminalHost() : TerminalHost(Options{}) {}
+  explicit TerminalHost(Options options) : options_(options) {}
+  ~TerminalHost() override { stop(); }
+
+  /// Takes over the terminal. Returns a readable reason when it cannot (for
+  /// instance when standard input or output is not a terminal).
+  std::optional<std::string> start();
+  /// Gives the terminal back exactly as it was. Safe to call twice.
+  void stop() { session_.leave(); }
+
+  std::uint32_t clockHundredths() override;
+  /// Brings the terminal up to date with the page and the mouse cursor, hands
+  /// over the keys and mouse reports that have arrived and, when nothing new
+  /// came, waits briefly for some. Mouse reporting is turned on at the first
+  /// poll of a machine that has a mouse driver.
+  void poll(Machine& machine) override;
+
+ private:
+  class Delivery;
+  bool readInput(Machine& machine);  // true when any byte arrived
+  void render(Machine& machine);
+  void noteSignals();
+
+  Options options_;
+  TerminalSession session_;
+  InputDecoder decoder_;
+  Renderer renderer_;
+  bool mouseChecked_ = false;
+  std::uint16_t buttons_ = 0;
+  std::array<char, 4096> buffer_{};
+};
+
+}  // namespace vxk::platform::terminal

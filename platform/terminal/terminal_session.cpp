@@ -1,0 +1,168 @@
+#include "platform/terminal/terminal_session.h"
+
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <string_view>
+
+#include "platform/terminal/posix_terminal.h"
+
+namespace vxk::platform::terminal {
+
+namespace {
+
+constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[2J";
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
+constexpr std::string_view kLeave = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+
+// Signals after which the process ends: the terminal is given back first.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT,
+                                  SIGSEGV, SIGBUS, SIGFPE, SIGILL};
+constexpr std::size_t kSignalCount = std::size(kEndingSignals);
+
+// Everything the signal handlers need, set up before they are installed and
+// read with async-signal-safe calls only.
+struct Saved {
+  int input = -1;
+  int output = -1;
+  termios original{};
+  bool mouse = false;
+  struct sigaction previous[kSignalCount] = {};
+  bool installed[kSignalCount] = {};
+  struct sigaction previousWinch = {}, previousCont = {};
+};
+Saved saved;
+volatile std::sig_atomic_t restoreNeeded = 0;
+volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t continued = 0;
+
+void Restore() noexcept {
+  if (!restoreNeeded) return;
+  restoreNeeded = 0;
+  if (saved.mouse) WriteAll(saved.output, kMouseOff);
+  WriteAll(saved.output, kLeave);
+  ::tcsetattr(saved.input, TCSADRAIN, &saved.original);
+}
+
+void OnEndingSignal(int signal) {
+  const int savedErrno = errno;
+  Restore();
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (kEndingSignals[i] != signal) continue;
+    ::sigaction(signal, &saved.previous[i], nullptr);
+    // A fault repeats when the handler returns and now meets the previous
+    // handler; a signal from outside is sent again, to end the process the
+    // way it would have ended without us.
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE ||
+                       signal == SIGILL || signal == SIGABRT;
+    if (!fault) ::raise(signal);
+  }
+  errno = savedErrno;
+}
+
+void OnResize(int) {
+  resized = 1;
+}
+void OnContinue(int) {
+  continued = 1;
+}
+
+termios RawMode(termios mode) {
+  mode.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                         IXON | IXOFF);
+  mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  mode.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  mode.c_cflag |= CS8;
+  mode.c_cc[VMIN] = 0;
+  mode.c_cc[VTIME] = 0;
+  return mode;
+}
+
+void Install(int signal, void (*handler)(int), struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a resize must wake a waiting poll
+  ::sigaction(signal, &action, previous);
+}
+
+}  // namespace
+
+std::optional<std::string> TerminalSession::enter(int input, int output) {
+  if (active_) return std::nullopt;
+  if (!::isatty(input)) return std::string("standard input is not a terminal");
+  if (!::isatty(output)) return std::string("standard output is not a terminal");
+  termios original{};
+  if (::tcgetattr(input, &original) != 0) {
+    return std::string("cannot read the terminal's settings: ") + std::strerror(errno);
+  }
+  saved.input = input;
+  saved.output = output;
+  saved.original = original;
+  saved.mouse = false;
+
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    struct sigaction current {};
+    ::sigaction(kEndingSignals[i], nullptr, &current);
+    // A signal the caller chose to ignore (nohup) stays ignored.
+    saved.installed[i] = current.sa_handler != SIG_IGN;
+    if (saved.installed[i]) Install(kEndingSignals[i], OnEndingSignal, &saved.previous[i]);
+  }
+  Install(SIGWINCH, OnResize, &saved.previousWinch);
+  Install(SIGCONT, OnContinue, &saved.previousCont);
+
+  restoreNeeded = 1;
+  active_ = true;
+  const termios raw = RawMode(original);
+  if (::tcsetattr(input, TCSADRAIN, &raw) != 0) {
+    const std::string reason = std::string("cannot set the terminal up: ") + std::strerror(errno);
+    leave();
+    return reason;
+  }
+  WriteAll(output, kEnter);
+  return std::nullopt;
+}
+
+void TerminalSession::enableMouse() {
+  if (!active_ || saved.mouse) return;
+  saved.mouse = true;
+  WriteAll(saved.output, kMouseOn);
+}
+
+void TerminalSession::reapply() {
+  if (!active_) return;
+  const termios raw = RawMode(saved.original);
+  ::tcsetattr(saved.input, TCSADRAIN, &raw);
+  WriteAll(saved.output, kEnter);
+  if (saved.mouse) WriteAll(saved.output, kMouseOn);
+}
+
+void TerminalSession::leave() {
+  if (!active_) return;
+  active_ = false;
+  Restore();
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (saved.installed[i]) ::sigaction(kEndingSignals[i], &saved.previous[i], nullptr);
+    saved.installed[i] = false;
+  }
+  ::sigaction(SIGWINCH, &saved.previousWinch, nullptr);
+  ::sigaction(SIGCONT, &saved.previousCont, nullptr);
+}
+
+bool TerminalSession::TakeResize() {
+  const bool was = resized != 0;
+  resized = 0;
+  return was;
+}
+
+bool TerminalSession::TakeContinue() {
+  const bool was = continued != 0;
+  continued = 0;
+  return was;
+}
+
+}  // namespace vxk::platform::terminal
