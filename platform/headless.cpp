@@ -13,7 +13,9 @@ std::uint64_t ToHundredths(double seconds) {
 
 HeadlessHost::HeadlessHost(std::uint32_t startHundredths) : clock_(startHundredths % kDay) {}
 
-std::uint32_t HeadlessHost::clockHundredths() { return clock_; }
+std::uint32_t HeadlessHost::clockHundredths() {
+  return clock_;
+}
 
 void HeadlessHost::setClock(std::uint32_t hundredthsSinceMidnight) {
   clock_ = hundredthsSinceMidnight % kDay;
@@ -34,9 +36,15 @@ void HeadlessHost::poll(Machine& machine) {
     lastStepAt_ = elapsed_;
     step.action(machine);
   }
-  if (steps_.empty() && elapsed_ - lastStepAt_ > stallLimit_) {
+  // Past the script's end, or with its next step waiting on a condition that
+  // has not come true for as long, the program waits for something that will
+  // not happen: a test would hang instead of failing.
+  const std::uint64_t waitingSince = lastStepAt_ + (steps_.empty() ? 0 : steps_.front().delay);
+  if (elapsed_ > waitingSince && elapsed_ - waitingSince > stallLimit_) {
     throw HeadlessStall("the program went on polling for " + std::to_string(stallLimit_ / 100) +
-                        " virtual seconds after the script ended");
+                        (steps_.empty() ? " virtual seconds after the script ended"
+                                        : " virtual seconds with a script step waiting on its "
+                                          "condition"));
   }
 }
 
@@ -63,7 +71,8 @@ HeadlessHost& HeadlessHost::extendedKey(double seconds, std::uint8_t scanCode) {
 }
 
 HeadlessHost& HeadlessHost::moveMouse(double seconds, int row, int column) {
-  return after(seconds, [row, column](Machine& m) { m.mouseDriver().pointerMovedToCell(row, column); });
+  return after(seconds,
+               [row, column](Machine& m) { m.mouseDriver().pointerMovedToCell(row, column); });
 }
 
 HeadlessHost& HeadlessHost::mouseButtons(double seconds, std::uint16_t bits) {

@@ -16,9 +16,10 @@
 
 namespace vxk::platform {
 
-/// Thrown from a poll when the script has run out and the program has gone
-/// on polling for longer than the stall limit: it waits for input that will
-/// never come.
+/// Thrown from a poll when the program has gone on polling for longer than
+/// the stall limit with the script run out, or with the script's next step
+/// waiting on a condition that does not come true: it waits for input that
+/// will never come.
 class HeadlessStall : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -1,5 +1,7 @@
 #include "platform/memory.h"
 
+#include <algorithm>
+
 namespace vxk::platform {
 
 namespace {
@@ -33,11 +35,18 @@ void ConventionalMemory::release(std::uint16_t segment) {
 
 std::span<std::uint8_t> ConventionalMemory::at(std::uint16_t segment, std::uint16_t offset,
                                                std::size_t length) {
-  auto it = blocks_.find(segment);
-  if (it == blocks_.end()) return {};
+  // A real-mode address names byte segment * 16 + offset, so one byte has many
+  // segment:offset names; a caller may well point into a block through a
+  // segment other than the one it was given.
+  const std::uint32_t address = std::uint32_t{segment} * 16 + offset;
+  auto it = blocks_.upper_bound(
+      static_cast<std::uint16_t>(std::min<std::uint32_t>(address / 16, 0xFFFF)));
+  if (it == blocks_.begin()) return {};
+  --it;
   auto& block = it->second;
-  if (offset > block.size() || length > block.size() - offset) return {};
-  return std::span<std::uint8_t>(block).subspan(offset, length);
+  const std::uint32_t into = address - std::uint32_t{it->first} * 16;
+  if (into > block.size() || length > block.size() - into) return {};
+  return std::span<std::uint8_t>(block).subspan(into, length);
 }
 
 }  // namespace vxk::platform
