@@ -107,7 +107,9 @@ void ExpectEdge(const Page& page, const Window& w, int row) {
   }
   const std::string title = TitleText(w);
   if (!title.empty() && TitleRow(w) == row) {
-    const int at = RoundHalfEven((w.width - static_cast<int>(title.size())) / 2.0);
+    // The column as a whole is rounded, halves to even: 20 + 13.5 and 21 + 13.5 both give 34.
+    const int at =
+        RoundHalfEven(w.column + (w.width - static_cast<int>(title.size())) / 2.0) - w.column;
     line.replace(static_cast<std::size_t>(at), title.size(), title);
   }
   SCOPED_TRACE("edge row " + std::to_string(row) + " of the window at " + std::to_string(w.row) +

@@ -1,0 +1,114 @@
+// The whole script on a PC without a mouse driver, driven by keys alone.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "demo/demo.h"
+#include "demo/demo_state.h"
+#include "demo/demo_texts.h"
+#include "demo/scene_points.h"
+#include "screen/console.h"
+#include "screen/program.h"
+
+namespace vxk::testing {
+namespace {
+
+constexpr std::uint8_t kUp = 72;
+
+std::string Padded(std::string_view item) {
+  std::string text(item);
+  text.resize(19, ' ');
+  return text;
+}
+
+TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
+  HeadlessPc pc(false);
+  ViewerScript viewer(pc);
+  const PathChoice path = KeyPath();
+  auto welcome = std::make_shared<platform::TextPage>();
+
+  viewer.at(
+      "welcome", 11, AnyScreen,
+      [welcome](platform::Machine& m) {
+        ExpectWelcomeScreen(Page(m.page()));
+        ExpectSameScreen(Page(m.page()), Page(demo::State().screenSlots[0]));
+        *welcome = m.page();
+      },
+      path.next);
+  // No question: its texts are read unseen, and the welcome screen is back.
+  viewer.at(
+      "welcome again", 17, AnyScreen,
+      [welcome](platform::Machine& m) {
+        ExpectSameScreen(Page(m.page()), Page(*welcome));
+        EXPECT_EQ(demo::State().continuePrompt, "Press any key to continue");
+        EXPECT_EQ(demo::State().promptColumn, 28);
+        EXPECT_EQ(demo::State().useMouse, 0);
+        EXPECT_EQ(demo::State().buttonCount, 0);
+        EXPECT_EQ(demo::State().driverVersion, "");
+      },
+      path.next);
+  AddFrameStylesPoints(viewer, path);
+  AddShadowStylesPoints(viewer, path);
+
+  viewer.at(
+      "menu", 52, Shows(17, 32, "\xDD  Vexkit Menu  \xDE"),
+      [](platform::Machine& m) { ExpectText(Page(m.page()), 10, 31, Padded(" Load a File"), 107); },
+      PressExtended(kUp));
+  viewer.at(
+      "menu, last item", 52, [](const Page& p) { return p.attrAt(13, 31) == 107; },
+      [](platform::Machine& m) {
+        ExpectText(Page(m.page()), 13, 31, Padded(" Exit Program"), 107);
+        ExpectText(Page(m.page()), 10, 31, Padded(" Load a File"), 11);
+      },
+      Press('\r'));
+
+  AddMouseAnnouncementPoint(viewer, path);
+  viewer.at(
+      "apology", 60, AnyScreen,
+      [](platform::Machine& m) {
+        const Page page(m.page());
+        ExpectMouseServicesScreen(page);
+        ExpectMouseServicesSlot(Page(demo::State().screenSlots[0]));
+        ExpectText(page, 8, 18, "Black Hole", 12);
+        ExpectWindow(page, {21, 7, 4, 68, 12, 0, 1, "Press any key to continue", 3});
+        ExpectCentred(page, 22, demo::DemoText(59), 14);
+        ExpectCentred(page, 23, demo::DemoText(60), 14);
+        ExpectText(page, 25, 1, "\xDB" + std::string(78, '\xDC') + "\xDB", 30);  // no driver line
+      },
+      path.next);
+  viewer.at(
+      "mouse routines", 67, AnyScreen,
+      [path](platform::Machine& m) {
+        const Page page(m.page());
+        ExpectRoutineList(page, path);
+        // The apology is gone: the rest is the saved Mouse Services screen.
+        ExpectSameScreen(page, Page(demo::State().screenSlots[0]), {{8, 12, 18, 67}});
+      },
+      path.next);
+  AddClosingPoint(viewer, path);
+
+  const int status = screen::RunProgram(demo::RunDemo);
+
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(demo::TextsRead(), 81);
+  EXPECT_TRUE(pc.host.scriptDone()) << pc.host.stepsLeft() << " steps of the viewer left";
+  ExpectBlankedScreen(Page(pc.machine.page()));
+  EXPECT_EQ(screen::Console().cursorRow, 1);
+  EXPECT_EQ(screen::Console().cursorColumn, 1);
+  EXPECT_EQ(pc.machine.mouseDriver().totalCalls(), 0u) << "no driver, no driver call";
+  // A pause of 0.33 seconds between the recalled screens (seen from the
+  // viewer's side, give or take a few polls), three after the texts.
+  for (int k = 1; k < 8; ++k) {
+    const auto gap = Gap(viewer, "slot " + std::to_string(k), "slot " + std::to_string(k + 1));
+    EXPECT_GE(gap, 30u) << "after slot " << k;
+    EXPECT_LE(gap, 40u) << "after slot " << k;
+  }
+  EXPECT_GE(Gap(viewer, "three seconds", "back to slot 8"), 300u);
+  EXPECT_LE(Gap(viewer, "three seconds", "back to slot 8"), 310u);
+  EXPECT_GE(Gap(viewer, "fast", "pauses announced"), 200u);
+  EXPECT_LE(Gap(viewer, "fast", "pauses announced"), 210u);
+}
+
+}  // namespace
+}  // namespace vxk::testing

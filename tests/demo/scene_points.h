@@ -1,0 +1,56 @@
+#pragma once
+// The points of the script at which the program waits for the viewer, with
+// what the screen shows there, for the scenes that look the same on every
+// path apart from the continue prompt.
+
+#include <string>
+
+#include "demo/page_checks.h"
+#include "demo/viewer_script.h"
+
+namespace vxk::testing {
+
+/// What differs between the paths through the script after the opening.
+struct PathChoice {
+  std::string prompt;  // the continue prompt
+  int promptColumn;
+  ViewerScript::Act next;  // how the viewer moves on: a key, or a left click
+};
+
+PathChoice KeyPath();
+PathChoice MousePath();
+
+/// Every cell of `page` equals the one of `other`, except in the rectangles.
+struct Rect {
+  int top, left, bottom, right;
+};
+void ExpectSameScreen(const Page& page, const Page& other, std::initializer_list<Rect> except = {});
+
+/// The title and welcome screen as it stands before the question.
+void ExpectWelcomeScreen(const Page& page);
+
+/// From the frame styles announcement to the card that announces the shadow
+/// styles, including the screens recalled with pauses.
+void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path);
+/// The shadow styles, the summary and the announcement of the menu.
+void AddShadowStylesPoints(ViewerScript& viewer, const PathChoice& path);
+/// The announcement of the mouse services, on the blue screen the menu left.
+void AddMouseAnnouncementPoint(ViewerScript& viewer, const PathChoice& path);
+/// The Mouse Services screen under whatever the path adds to it: the parts
+/// that no path covers or changes.
+void ExpectMouseServicesScreen(const Page& page);
+/// Slot 0 as the mouse services scene saved it: no label, no driver line.
+void ExpectMouseServicesSlot(const Page& slot);
+/// The list of mouse routines.
+void ExpectRoutineList(const Page& page, const PathChoice& path);
+/// The closing screen.
+void AddClosingPoint(ViewerScript& viewer, const PathChoice& path);
+
+/// After the exit: every cell a blank in light grey on black.
+void ExpectBlankedScreen(const Page& page);
+
+/// Pauses between screens that the script shows one after the other, in
+/// virtual hundredths, from the points' names.
+std::uint64_t Gap(const ViewerScript& viewer, const std::string& from, const std::string& to);
+
+}  // namespace vxk::testing
