@@ -14,14 +14,6 @@
 namespace vxk::testing {
 namespace {
 
-constexpr std::uint8_t kUp = 72;
-
-std::string Padded(std::string_view item) {
-  std::string text(item);
-  text.resize(19, ' ');
-  return text;
-}
-
 TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
   HeadlessPc pc(false);
   ViewerScript viewer(pc);
@@ -51,18 +43,7 @@ TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
   AddFrameStylesPoints(viewer, path);
   AddShadowStylesPoints(viewer, path);
 
-  viewer.at(
-      "menu", 52, Shows(17, 32, "\xDD  Vexkit Menu  \xDE"),
-      [](platform::Machine& m) { ExpectText(Page(m.page()), 10, 31, Padded(" Load a File"), 107); },
-      PressExtended(kUp));
-  viewer.at(
-      "menu, last item", 52, [](const Page& p) { return p.attrAt(13, 31) == 107; },
-      [](platform::Machine& m) {
-        ExpectText(Page(m.page()), 13, 31, Padded(" Exit Program"), 107);
-        ExpectText(Page(m.page()), 10, 31, Padded(" Load a File"), 11);
-      },
-      Press('\r'));
-
+  AddKeyMenuPoints(viewer);
   AddMouseAnnouncementPoint(viewer, path);
   viewer.at(
       "apology", 60, AnyScreen,

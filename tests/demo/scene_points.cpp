@@ -241,6 +241,44 @@ void AddShadowStylesPoints(ViewerScript& viewer, const PathChoice& path) {
       path.next);
 }
 
+void ExpectQuestionScreen(const Page& page) {
+  const Window question{7, 16, 12, 49, 12, 0, 1};
+  ExpectWindow(page, question);
+  // The welcome window's title gives way to plain edge while the question is asked.
+  ExpectText(page, 20, 26, std::string(29, '\xDC'), 15);
+  for (int row = 9; row <= 14; ++row) {
+    if (row != 10) ExpectCentred(page, row, Item(row + 3), 14);
+  }
+  ExpectText(page, 13, 40, " ", 14);
+  ExpectText(page, 10, 20, "mouse driver, version no. ", 14);
+  ExpectText(page, 10, 46, "10.00", 10);  // the driver's version, in the run of blanks
+  ExpectText(page, 10, 51, ".  Do  you", 14);
+  ExpectBlankInside(page, question, 15, 17);
+}
+
+std::string MenuItem(std::string_view text) {
+  std::string item(text);
+  item.resize(19, ' ');
+  return item;
+}
+
+void AddKeyMenuPoints(ViewerScript& viewer) {
+  constexpr std::uint8_t kUp = 72;
+  viewer.at(
+      "menu", 52, Shows(17, 32, "\xDD  Vexkit Menu  \xDE"),
+      [](platform::Machine& m) {
+        ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 107);
+      },
+      PressExtended(kUp));
+  viewer.at(
+      "menu, last item", 52, [](const Page& p) { return p.attrAt(13, 31) == 107; },
+      [](platform::Machine& m) {
+        ExpectText(Page(m.page()), 13, 31, MenuItem(" Exit Program"), 107);
+        ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 11);
+      },
+      Press('\r'));
+}
+
 void AddMouseAnnouncementPoint(ViewerScript& viewer, const PathChoice& path) {
   viewer.at(
       "mouse services announced", 54, AnyScreen,

@@ -34,6 +34,14 @@ void ExpectWelcomeScreen(const Page& page);
 void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path);
 /// The shadow styles, the summary and the announcement of the menu.
 void AddShadowStylesPoints(ViewerScript& viewer, const PathChoice& path);
+/// The question whether to use the mouse, over the welcome screen, before
+/// it is answered.
+void ExpectQuestionScreen(const Page& page);
+/// The menu, driven by keys: Up from the first item wraps to the last, Enter
+/// leaves the menu.
+void AddKeyMenuPoints(ViewerScript& viewer);
+/// A menu item padded to the width of the highlight bar.
+std::string MenuItem(std::string_view text);
 /// The announcement of the mouse services, on the blue screen the menu left.
 void AddMouseAnnouncementPoint(ViewerScript& viewer, const PathChoice& path);
 /// The Mouse Services screen under whatever the path adds to it: the parts
