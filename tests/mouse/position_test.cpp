@@ -80,7 +80,6 @@ TEST_F(MouseRoutinesTest, MouseExcludeSetsTheAreaAndForgetsTheShownCursor) {
     MouseVisible(1);
     MouseExclude(c.top, c.left, c.bottom, c.right, c.text);
     const auto& area = driver().exclusion();
-    EXPECT_TRUE(area.active);
     EXPECT_EQ(area, (platform::MouseDriver::Exclusion{true, 104, 48, 240, 64})) << c.text;
     mark();
     MouseVisible(1);
