@@ -85,7 +85,7 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
       [path](platform::Machine& m) { ExpectRoutineList(Page(m.page()), path); }, path.next);
   AddClosingPoint(viewer, path);
 
-  const int status = screen::RunProgram(demo::RunDemo);
+  const int status = RunWatched(viewer, demo::RunDemo);
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(demo::TextsRead(), 81);

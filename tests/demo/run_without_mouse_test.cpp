@@ -69,7 +69,7 @@ TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
       path.next);
   AddClosingPoint(viewer, path);
 
-  const int status = screen::RunProgram(demo::RunDemo);
+  const int status = RunWatched(viewer, demo::RunDemo);
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(demo::TextsRead(), 81);

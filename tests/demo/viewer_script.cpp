@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "demo/demo_texts.h"
+#include "platform/current.h"
+#include "platform/headless.h"
+#include "screen/program.h"
 
 namespace vxk::testing {
 
 namespace {
 constexpr double kViewerPause = 0.2;
-}
+constexpr double kButtonHeld = 0.1;
+}  // namespace
 
 ViewerScript& ViewerScript::at(std::string name, int texts, Ready ready, Look look, Act act) {
   pc_.host.when(
@@ -23,35 +27,67 @@ ViewerScript& ViewerScript::at(std::string name, int texts, Ready ready, Look lo
         if (look) look(m);
         settle();
       });
-  if (act) then(kViewerPause, std::move(act));
+  double pause = kViewerPause;
+  for (Step& step : act.steps) {
+    then(pause, std::move(step));
+    pause = kButtonHeld;
+  }
   return *this;
 }
 
-ViewerScript& ViewerScript::then(double seconds, Act act) {
-  pc_.host.after(seconds, [this, act](platform::Machine& m) {
-    act(m);
+ViewerScript& ViewerScript::then(double seconds, Step step) {
+  pc_.host.after(seconds, [this, step](platform::Machine& m) {
+    step(m);
     settle();
   });
   return *this;
 }
 
+namespace {
+// The page as text, one line per row, characters outside ASCII as '#'.
+std::string ScreenText(const platform::TextPage& page) {
+  std::string text;
+  for (int cell = 0; cell < platform::kCells; ++cell) {
+    const std::uint8_t c = page[static_cast<std::size_t>(2 * cell)];
+    text.push_back(c >= 32 && c < 127 ? static_cast<char>(c) : '#');
+    if (cell % platform::kColumns == platform::kColumns - 1) text.push_back('\n');
+  }
+  return text;
+}
+}  // namespace
+
+int RunWatched(ViewerScript& viewer, const std::function<void()>& program) {
+  try {
+    return screen::RunProgram(program);
+  } catch (const platform::HeadlessStall& stall) {
+    ADD_FAILURE() << stall.what() << "; the last point met was \""
+                  << (viewer.reached().empty() ? "none" : viewer.reached().back()) << "\", after "
+                  << viewer.reached().size() << " points; " << demo::TextsRead()
+                  << " texts read; the screen:\n"
+                  << ScreenText(platform::CurrentMachine().page());
+    return -1;
+  }
+}
+
 ViewerScript::Act Press(char c) {
-  return [c](platform::Machine& m) { m.keyboard().push({static_cast<std::uint8_t>(c), 0}); };
+  return ViewerScript::Step([c](platform::Machine& m) {
+    m.keyboard().push({static_cast<std::uint8_t>(c), 0});
+  });
 }
 
 ViewerScript::Act PressExtended(std::uint8_t scanCode) {
-  return [scanCode](platform::Machine& m) { m.keyboard().push({0, scanCode}); };
+  return ViewerScript::Step([scanCode](platform::Machine& m) { m.keyboard().push({0, scanCode}); });
 }
 
 ViewerScript::Act Click(std::uint16_t bits) {
-  return [bits](platform::Machine& m) {
-    m.mouseDriver().buttonsChanged(bits);
-    m.mouseDriver().buttonsChanged(0);
-  };
+  return std::vector<ViewerScript::Step>{
+      [bits](platform::Machine& m) { m.mouseDriver().buttonsChanged(bits); },
+      [](platform::Machine& m) { m.mouseDriver().buttonsChanged(0); }};
 }
 
 ViewerScript::Act MoveTo(int row, int column) {
-  return [row, column](platform::Machine& m) { m.mouseDriver().pointerMovedToCell(row, column); };
+  return ViewerScript::Step(
+      [row, column](platform::Machine& m) { m.mouseDriver().pointerMovedToCell(row, column); });
 }
 
 bool AnyScreen(const Page&) {

@@ -18,7 +18,16 @@ class ViewerScript {
  public:
   using Ready = std::function<bool(const Page&)>;
   using Look = std::function<void(platform::Machine&)>;
-  using Act = std::function<void(platform::Machine&)>;
+  using Step = std::function<void(platform::Machine&)>;
+  /// What the viewer does: one or more steps, a moment apart (a click is a
+  /// press, then a release).
+  struct Act {
+    Act() = default;
+    Act(std::nullptr_t) {}
+    Act(Step step) : steps{std::move(step)} {}
+    Act(std::vector<Step> s) : steps(std::move(s)) {}
+    std::vector<Step> steps;
+  };
 
   explicit ViewerScript(HeadlessPc& pc) : pc_(pc) {}
   ViewerScript(const ViewerScript&) = delete;
@@ -29,7 +38,7 @@ class ViewerScript {
   /// then after a viewer's pause `act`, if any. Points are met in order.
   ViewerScript& at(std::string name, int texts, Ready ready, Look look, Act act = nullptr);
   /// `act` after `seconds` more, without waiting for any screen.
-  ViewerScript& then(double seconds, Act act);
+  ViewerScript& then(double seconds, Step step);
 
   /// The names of the points met so far, in order.
   const std::vector<std::string>& reached() const { return reached_; }
@@ -48,13 +57,19 @@ class ViewerScript {
   std::vector<std::uint64_t> reachedAt_;
 };
 
+/// Runs `program` on the viewer's machine to its end and gives its exit
+/// status; a viewer left waiting for a point that never comes fails the test
+/// and names the last point met.
+int RunWatched(ViewerScript& viewer, const std::function<void()>& program);
+
 // --- What a viewer does ------------------------------------------------------
 
 /// A key with a character code.
 ViewerScript::Act Press(char c);
 /// A key with only a scan code (arrows and the like).
 ViewerScript::Act PressExtended(std::uint8_t scanCode);
-/// A press and release of the buttons in `bits` (1 left, 2 right, 4 middle).
+/// A press of the buttons in `bits` (1 left, 2 right, 4 middle), and their
+/// release a moment later.
 ViewerScript::Act Click(std::uint16_t bits);
 /// The pointer moves over the cell at (row, column).
 ViewerScript::Act MoveTo(int row, int column);
