@@ -1,0 +1,107 @@
+// How the mouse playground ends: which clicks end it, and what each path
+// through it leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "demo/demo_state.h"
+#include "demo/demo_texts.h"
+#include "demo/scene_points.h"
+#include "demo/scenes.h"
+#include "demo/viewer_script.h"
+#include "mouse/mouse.h"
+#include "screen/console.h"
+
+namespace vxk::testing {
+namespace {
+
+constexpr std::uint16_t kLeft = 1, kRight = 2, kMiddle = 4;
+
+// The state the opening leaves when the viewer takes the mouse, with the
+// reader at the mouse services scene's first item.
+void MouseChosen() {
+  demo::StartUp();
+  demo::DemoState& s = demo::State();
+  std::int16_t buttons = 0;
+  mouse::MouseReset(buttons);
+  s.buttonCount = buttons;
+  mouse::MouseVersion(s.driverVersion);
+  s.continuePrompt = std::string(demo::kMousePrompt);
+  s.promptColumn = 26;
+  s.useMouse = s.trueValue;
+  for (int item = 1; item <= 52; ++item) demo::ReadText();
+  screen::SetColors(1, 1, 0);
+  screen::ClearScreen();
+}
+
+struct PlayCase {
+  const char* name;
+  std::vector<std::uint16_t> clicks;  // one per pass through the play, the last one ends it
+  bool stateTwoShown;                 // the position read-out was printed
+  bool blackHoleShown;                // state #1 came back, with its label and exclusion area
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MousePlayground : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(MousePlayground, EndsOnlyOnALeftClickInStateOne) {
+  const PlayCase& c = GetParam();
+  HeadlessPc pc(true);
+  ViewerScript viewer(pc);
+  struct Seen {
+    std::uint8_t edgeEnd = 0;
+    int cursorRow = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+
+  viewer.at("announced", 54, AnyScreen, nullptr, Click(kLeft));
+  // Each click comes while the play is still on: a click that ended it too
+  // soon leaves the next one waiting for a pass that never comes.
+  for (std::uint16_t bits : c.clicks) viewer.at("playing", 58, AnyScreen, nullptr, Click(bits));
+  viewer.at(
+      "mouse routines", 67, AnyScreen,
+      [seen](platform::Machine& m) {
+        seen->edgeEnd = m.page()[static_cast<std::size_t>(2 * ((14 - 1) * 80 + (68 - 1)))];
+        seen->cursorRow = screen::Console().cursorRow;
+      },
+      Click(kLeft));
+
+  EXPECT_EQ(RunWatched(viewer,
+                       [] {
+                         MouseChosen();
+                         demo::MouseServicesScene();
+                       }),
+            0);
+
+  EXPECT_EQ(demo::TextsRead(), 67);
+  EXPECT_TRUE(pc.host.scriptDone());
+  const auto& driver = pc.machine.mouseDriver();
+  // The read-out's right bracket on window 5's edge, or the plain edge.
+  EXPECT_EQ(seen->edgeEnd, c.stateTwoShown ? 0xDE : 0xDC);
+  EXPECT_EQ(seen->cursorRow, c.stateTwoShown ? 15 : 1);
+  EXPECT_EQ(driver.callCount(0x0017) > 0, c.blackHoleShown) << "state #1 restored";
+  EXPECT_EQ(driver.callCount(0x0010) > 0, c.blackHoleShown) << "the black hole excluded";
+  EXPECT_FALSE(driver.cursorShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, MousePlayground,
+    ::testing::Values(PlayCase{"LeftClickAtOnce", {kLeft}, false, false},
+                      PlayCase{"MiddleClickIsIgnored", {kMiddle, kLeft}, false, false},
+                      PlayCase{"BothButtonsInStateTwo", {kRight, kLeft | kRight}, true, true},
+                      PlayCase{"LeftInStateTwoOnlySwitchesTheReadOut",
+                               {kRight, kLeft, kMiddle, kRight, kLeft},
+                               true,
+                               true},
+                      PlayCase{"RightClicksSwitchBackAndForth",
+                               {kRight, kRight, kRight, kRight, kLeft},
+                               true,
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vxk::testing
