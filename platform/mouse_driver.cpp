@@ -33,6 +33,7 @@ void MouseDriver::reset() {
   // there are forgotten.
   if (!buttonChanges_.empty()) buttons_ = buttonChanges_.back();
   buttonChanges_.clear();
+  queriesBeforeNextChange_ = 0;
 }
 
 void MouseDriver::handle(CpuRegisters& regs) {
@@ -109,8 +110,14 @@ void MouseDriver::hideCursor() {
 
 void MouseDriver::report(CpuRegisters& regs) {
   if (!buttonChanges_.empty()) {
-    buttons_ = buttonChanges_.front();
-    buttonChanges_.pop_front();
+    if (queriesBeforeNextChange_ > 0) {
+      --queriesBeforeNextChange_;
+    } else {
+      buttons_ = buttonChanges_.front();
+      buttonChanges_.pop_front();
+      // Only a change that was already waiting behind this one is held back.
+      queriesBeforeNextChange_ = buttonChanges_.empty() ? 0 : kQueriesPerQueuedChange - 1;
+    }
   }
   regs.bx = buttons_;
   regs.cx = static_cast<std::uint16_t>(cellX());

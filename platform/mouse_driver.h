@@ -33,6 +33,11 @@ class MouseDriver {
   /// that the oldest are dropped so that a program that never asks cannot
   /// make the queue grow without end.
   static constexpr std::size_t kMaxQueuedChanges = 64;
+  /// How many position queries report a button state taken from the queue
+  /// while further changes wait behind it. Programs often ask twice in one
+  /// pass (the click, then the position); with a single query per state, a
+  /// press taken by the position query would never reach the click test.
+  static constexpr int kQueriesPerQueuedChange = 2;
 
   explicit MouseDriver(ConventionalMemory& memory);
 
@@ -46,8 +51,10 @@ class MouseDriver {
   /// follows it, clamped to the page and to the driver's limits.
   void pointerMovedToCell(int row, int column);
   /// The buttons held down are now `bits` (bit 0 left, 1 right, 2 middle).
-  /// Changes are queued; each position query (0003h) takes at most one, so a
-  /// press and a release between two queries are both seen.
+  /// Changes are queued; each position query (0003h) takes at most one, and
+  /// a state with more changes waiting behind it is reported by
+  /// kQueriesPerQueuedChange queries, so a press and a release that arrive
+  /// together are both seen, whoever asks first.
   void buttonsChanged(std::uint16_t bits);
 
   // --- What the display shows ----------------------------------------------
@@ -121,6 +128,7 @@ class MouseDriver {
   std::int16_t x_ = 0, y_ = 0;
   std::uint16_t buttons_ = 0;
   std::deque<std::uint16_t> buttonChanges_;
+  int queriesBeforeNextChange_ = 0;
   Limits limits_;
   std::uint16_t screenMask_ = kDefaultScreenMask, cursorMask_ = kDefaultCursorMask;
   int cursorLevel_ = -1;  // shown at 0, hidden below, as the show/hide counter

@@ -52,8 +52,26 @@ TEST_F(MouseRoutinesTest, MouseClickReportsTheButtonsLastSeenDownOnceAllAreUp) {
 TEST_F(MouseRoutinesTest, PressAndReleaseBetweenTwoPollsMakeAClick) {
   pc().script().click(0, 2);
   std::vector<Report> reports;
-  for (int i = 0; i < 3; ++i) reports.push_back(Click());
-  EXPECT_EQ(reports, (std::vector<Report>{kNone, kRight, kNone}));
+  for (int i = 0; i < 4; ++i) reports.push_back(Click());
+  EXPECT_EQ(reports, (std::vector<Report>{kNone, kNone, kRight, kNone}));
+}
+
+// The menu and the mouse scene ask for the click and then the position in
+// every pass; whichever query takes the press, the click must still be seen.
+TEST_F(MouseRoutinesTest, ClickArrivingBeforeThePositionQueryIsStillSeen) {
+  for (int skipped : {0, 1}) {
+    SCOPED_TRACE(skipped);
+    restart();
+    std::int16_t row = 0, column = 0;
+    if (skipped) Click();  // the click then lands on the position query
+    pc().script().click(0, 1);
+    bool clicked = false;
+    for (int pass = 0; pass < 4 && !clicked; ++pass) {
+      clicked = Click() == Report{1, 0, 0};
+      mouse::MousePosition(row, column, 1);
+    }
+    EXPECT_TRUE(clicked);
+  }
 }
 
 TEST_F(MouseRoutinesTest, MouseButtonsReportsTheButtonsHeldNow) {

@@ -245,8 +245,17 @@ TEST_F(MouseDriverTest, ButtonChangesWaitForPositionQueries) {
   driver.buttonsChanged(3);
   driver.buttonsChanged(0);
   std::vector<std::uint16_t> seen;
-  for (int i = 0; i < 4; ++i) seen.push_back(query()[0]);
-  EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 3, 0, 0}));
+  for (int i = 0; i < 7; ++i) seen.push_back(query()[0]);
+  // Each queued state is reported by two queries: a caller that asks for the
+  // position between two click tests does not swallow the press.
+  EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 1, 3, 3, 0, 0, 0}));
+}
+
+TEST_F(MouseDriverTest, ChangeArrivingAfterALongHeldStateIsTakenAtOnce) {
+  driver.buttonsChanged(1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(query()[0], 1);
+  driver.buttonsChanged(0);
+  EXPECT_EQ(query()[0], 0);
 }
 
 TEST_F(MouseDriverTest, ButtonQueueIsBoundedAndEndsAtTheLatestState) {
@@ -270,14 +279,15 @@ TEST_F(MouseDriverTest, PressAndReleaseBetweenTwoPollsAreBothSeenThroughTheMachi
   testing::HeadlessPc pc;
   pc.script().click(0, 1);
   std::vector<std::uint16_t> seen;
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < 4; ++i) {
     std::int16_t number = 0x33;
     RegBlock in, out;
     in.ax = 0x0003;
     CallInterrupt(number, in, out);
     seen.push_back(out.bx);
   }
-  EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 0, 0}));
+  // The press, with the release waiting behind it, is reported twice.
+  EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 1, 0, 0}));
 }
 
 TEST_F(MouseDriverTest, VersionEnableAndUnknownFunctions) {
