@@ -59,16 +59,22 @@ TEST_F(MouseRoutinesTest, PressAndReleaseBetweenTwoPollsMakeAClick) {
 // The menu and the mouse scene ask for the click and then the position in
 // every pass; whichever query takes the press, the click must still be seen.
 TEST_F(MouseRoutinesTest, ClickArrivingBeforeThePositionQueryIsStillSeen) {
-  for (int skipped : {0, 1}) {
-    SCOPED_TRACE(skipped);
+  for (bool beforePositionQuery : {false, true}) {
+    SCOPED_TRACE(beforePositionQuery);
     restart();
     std::int16_t row = 0, column = 0;
-    if (skipped) Click();  // the click then lands on the position query
-    pc().script().click(0, 1);
     bool clicked = false;
     for (int pass = 0; pass < 4 && !clicked; ++pass) {
-      clicked = Click() == Report{1, 0, 0};
-      mouse::MousePosition(row, column, 1);
+      if (pass == 0 && !beforePositionQuery) {
+        driver().buttonsChanged(1);
+        driver().buttonsChanged(0);
+      }
+      clicked = Click() == kLeft;
+      if (pass == 0 && beforePositionQuery) {
+        driver().buttonsChanged(1);
+        driver().buttonsChanged(0);
+      }
+      MousePosition(row, column, 1);
     }
     EXPECT_TRUE(clicked);
   }
