@@ -32,5 +32,7 @@ function(vxk_test_suite name folder)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   vxk_set_options(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VXK_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}/testdata;VXK_DEMO_BINARY=$<TARGET_FILE:vxk-demo>")
+    # One variable per property: discovery splits a value at every ";".
+    PROPERTIES ENVIRONMENT "VXK_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}/testdata"
+    ENVIRONMENT_MODIFICATION "VXK_DEMO_BINARY=set:$<TARGET_FILE:vxk-demo>")
 endfunction()
