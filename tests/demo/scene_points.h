@@ -20,6 +20,13 @@ struct PathChoice {
 PathChoice KeyPath();
 PathChoice MousePath();
 
+/// Item `item` of the demonstration's texts.
+std::string DemoItem(int item);
+/// Screen slot `k` as the program holds it now.
+Page SlotPage(int k);
+/// The continue prompt on the bottom row, where the frame styles scene shows it.
+void ExpectPromptLine(const Page& page, const PathChoice& path);
+
 /// Every cell of `page` equals the one of `other`, except in the rectangles.
 struct Rect {
   int top, left, bottom, right;
