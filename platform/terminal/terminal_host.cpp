@@ -50,19 +50,23 @@ void TerminalHost::poll(Machine& machine) {
   }
   noteSignals();
   const bool arrived = readInput(machine);
-  render(machine);
-  if (arrived) return;
+  const bool changed = render(machine);
+  const Millis now = SteadyMillis();
+  if (arrived || changed) {
+    lastActivity_ = now;
+    if (arrived) return;
+  }
 
-  Millis wait = kIdleWait;
+  Millis wait = now - lastActivity_ >= kRestAfter ? kRestingWait : kIdleWait;
   if (auto deadline = decoder_.deadline()) {
-    const Millis now = SteadyMillis();
     wait = *deadline > now ? std::min(wait, *deadline - now) : 0;
   }
   const InputState state = WaitForInput(options_.inputFd, wait);
   if (state == InputState::Gone) throw TerminalGone("the terminal has gone away");
   noteSignals();
-  readInput(machine);
-  render(machine);
+  const bool arrivedLate = readInput(machine);
+  const bool changedLate = render(machine);
+  if (arrivedLate || changedLate) lastActivity_ = SteadyMillis();
 }
 
 bool TerminalHost::readInput(Machine& machine) {
@@ -82,11 +86,13 @@ bool TerminalHost::readInput(Machine& machine) {
   return arrived;
 }
 
-void TerminalHost::render(Machine& machine) {
+bool TerminalHost::render(Machine& machine) {
   const std::string_view frame =
       renderer_.frame(machine.page(), machine.mousePresent() ? machine.mouseDriver().overlay()
                                                              : MouseDriver::CursorOverlay{});
-  if (!frame.empty()) WriteAll(options_.outputFd, frame);
+  if (frame.empty()) return false;
+  WriteAll(options_.outputFd, frame);
+  return true;
 }
 
 void TerminalHost::noteSignals() {

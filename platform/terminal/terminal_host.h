@@ -25,8 +25,12 @@ class TerminalHost : public Host {
  public:
   /// How long a poll with nothing new waits for input: short enough that a
   /// program's polling loop still sees time pass smoothly, long enough that
-  /// it does not keep a processor busy.
+  /// it does not keep a processor busy. Input ends the wait at once.
   static constexpr Millis kIdleWait = 10;
+  /// Once neither input nor a change of the screen has come for a while, the
+  /// program is only waiting for the user: fewer wake-ups then.
+  static constexpr Millis kRestingWait = 30;
+  static constexpr Millis kRestAfter = 1000;
 
   struct Options {
     int inputFd = 0;
@@ -52,7 +56,7 @@ class TerminalHost : public Host {
  private:
   class Delivery;
   bool readInput(Machine& machine);  // true when any byte arrived
-  void render(Machine& machine);
+  bool render(Machine& machine);     // true when the screen changed
   void noteSignals();
 
   Options options_;
@@ -61,6 +65,7 @@ class TerminalHost : public Host {
   Renderer renderer_;
   bool mouseChecked_ = false;
   std::uint16_t buttons_ = 0;
+  Millis lastActivity_ = 0;
   std::array<char, 4096> buffer_{};
 };
 

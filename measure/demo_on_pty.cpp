@@ -1,0 +1,99 @@
+#include "measure/demo_on_pty.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace vxk::measure {
+
+DemoOnPty::DemoOnPty(const std::vector<std::string>& argv) {
+  winsize size{25, 80, 0, 0};
+  pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ < 0) throw std::runtime_error("forkpty failed");
+  if (pid_ == 0) {
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    ::execv(args[0], args.data());
+    std::_Exit(127);
+  }
+}
+
+DemoOnPty::~DemoOnPty() {
+  ::kill(pid_, SIGTERM);
+  while (readFor(std::chrono::milliseconds(200))) {
+  }
+  ::waitpid(pid_, nullptr, 0);
+  ::close(master_);
+}
+
+void DemoOnPty::type(const std::string& bytes) {
+  if (::write(master_, bytes.data(), bytes.size()) < 0) ended_ = true;
+}
+
+bool DemoOnPty::readFor(Clock::duration limit) {
+  if (ended_) return false;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
+  pollfd p{master_, POLLIN, 0};
+  const int ready = ::poll(&p, 1, static_cast<int>(ms));
+  if (ready <= 0) return false;
+  char buffer[8192];
+  const ssize_t n = ::read(master_, buffer, sizeof buffer);
+  if (n <= 0 && errno != EINTR) {
+    ended_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool DemoOnPty::settle(Clock::duration quiet, Clock::duration limit) {
+  const auto end = Clock::now() + limit;
+  while (Clock::now() < end) {
+    if (!readFor(quiet)) return running();
+  }
+  return false;
+}
+
+bool DemoOnPty::firstByte(Clock::duration limit, Clock::time_point& at) {
+  if (ended_) return false;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
+  pollfd p{master_, POLLIN, 0};
+  if (::poll(&p, 1, static_cast<int>(ms)) <= 0) return false;
+  at = Clock::now();
+  return readFor(std::chrono::milliseconds(0)) || running();
+}
+
+double DemoOnPty::processorSeconds() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/stat");
+  std::string line;
+  std::getline(file, line);
+  // The command name (field 2) may hold blanks: count fields after its ')'.
+  const auto close = line.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(line.substr(close + 2));
+  std::string field;
+  double user = 0, system = 0;
+  for (int number = 3; number <= 15 && rest >> field; ++number) {
+    if (number == 14) user = std::stod(field);
+    if (number == 15) system = std::stod(field);
+  }
+  return (user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+double DemoOnPty::processorSecondsFine() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/schedstat");
+  double nanoseconds = -1;
+  if (!(file >> nanoseconds)) return -1;
+  return nanoseconds / 1e9;
+}
+
+}  // namespace vxk::measure

@@ -1,0 +1,47 @@
+#pragma once
+// vxk-demo running on a pseudo-terminal, watched from the outside the way
+// a user's terminal would see it.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace vxk::measure {
+
+using Clock = std::chrono::steady_clock;
+
+class DemoOnPty {
+ public:
+  /// Starts `argv` on a new 80x25 pseudo-terminal.
+  explicit DemoOnPty(const std::vector<std::string>& argv);
+  ~DemoOnPty();
+  DemoOnPty(const DemoOnPty&) = delete;
+  DemoOnPty& operator=(const DemoOnPty&) = delete;
+
+  bool running() const { return !ended_; }
+  void type(const std::string& bytes);
+
+  /// Reads output until none has come for `quiet`, or `limit` has passed.
+  /// Returns true when it went quiet.
+  bool settle(Clock::duration quiet, Clock::duration limit);
+  /// Waits up to `limit` for the first byte of output; returns when it came.
+  bool firstByte(Clock::duration limit, Clock::time_point& at);
+
+  /// Processor time (user + system) the demo has used so far, from
+  /// /proc/<pid>/stat, in seconds (a clock tick's resolution).
+  double processorSeconds() const;
+  /// The same from /proc/<pid>/schedstat, in nanoseconds' resolution; a
+  /// negative value when the kernel does not keep it.
+  double processorSecondsFine() const;
+
+ private:
+  bool readFor(Clock::duration limit);  // false on timeout or end
+
+  pid_t pid_ = -1;
+  int master_ = -1;
+  bool ended_ = false;
+};
+
+}  // namespace vxk::measure
