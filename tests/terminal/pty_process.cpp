@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,11 @@ bool PtyProcess::closedWithin(int ms) {
   Drain(
       master_, output_, [](const std::string&) { return false; }, ms, ended_);
   return ended_;
+}
+
+void PtyProcess::resize(int rows, int columns) {
+  winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
+  ::ioctl(master_, TIOCSWINSZ, &size);
 }
 
 int PtyProcess::wait() {

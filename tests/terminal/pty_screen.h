@@ -13,8 +13,13 @@ namespace vxk::testing {
 
 class PtyScreen {
  public:
+  /// Shows what the process writes from now on.
   PtyScreen(PtyProcess& process, int rows, int columns)
-      : process_(process), screen_(rows, columns), rows_(rows), columns_(columns) {}
+      : process_(process),
+        screen_(rows, columns),
+        rows_(rows),
+        columns_(columns),
+        fed_(process.output().size()) {}
 
   /// Reads output until the screen satisfies `done`; false on timeout or end.
   bool waitFor(const std::function<bool(const VtermScreen&)>& done) {
@@ -40,7 +45,7 @@ class PtyScreen {
   PtyProcess& process_;
   VtermScreen screen_;
   int rows_, columns_;
-  std::size_t fed_ = 0;
+  std::size_t fed_;
 };
 
 }  // namespace vxk::testing

@@ -151,5 +151,29 @@ TEST(TerminalHostOnPty, MouseReportingOnlyWithADriver) {
   }
 }
 
+// A resized terminal gets the whole page again, centred, or a request to be
+// enlarged while it is smaller than the page.
+TEST(TerminalHostOnPty, RedrawsWhenTheTerminalIsResized) {
+  PtyProcess process = PtyProcess::Fork(25, 80, [] { return KeyEchoProgram(false); });
+  ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
+
+  process.resize(30, 100);
+  PtyScreen larger(process, 30, 100);
+  EXPECT_TRUE(larger.waitFor([](const VtermScreen& s) { return s.text(2, 10, 5) == "READY"; }))
+      << larger.contents();
+
+  process.resize(20, 60);
+  PtyScreen smaller(process, 20, 60);
+  EXPECT_TRUE(smaller.waitForText("80 x 25")) << smaller.contents();
+
+  process.resize(25, 80);
+  PtyScreen again(process, 25, 80);
+  EXPECT_TRUE(again.waitFor([](const VtermScreen& s) { return s.text(0, 0, 5) == "READY"; }))
+      << again.contents();
+
+  process.write("q");
+  EXPECT_EQ(process.wait(), 0);
+}
+
 }  // namespace
 }  // namespace vxk::platform::terminal
