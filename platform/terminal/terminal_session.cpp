@@ -32,7 +32,7 @@ struct Saved {
   bool mouse = false;
   struct sigaction previous[kSignalCount] = {};
   bool installed[kSignalCount] = {};
-  struct sigaction previousWinch = {}, previousCont = {};
+  struct sigaction previousWinch = {}, previousCont = {}, previousStop = {};
 };
 Saved saved;
 volatile std::sig_atomic_t restoreNeeded = 0;
@@ -68,6 +68,15 @@ void OnResize(int) {
 }
 void OnContinue(int) {
   continued = 1;
+}
+
+// Stopped from outside (keys cannot stop us: ISIG is off): the shell gets its
+// terminal back as it was; on continuing, the owner sets it up again.
+void OnStop(int) {
+  const int savedErrno = errno;
+  Restore();
+  ::raise(SIGSTOP);
+  errno = savedErrno;
 }
 
 termios RawMode(termios mode) {
@@ -114,6 +123,7 @@ std::optional<std::string> TerminalSession::enter(int input, int output) {
   }
   Install(SIGWINCH, OnResize, &saved.previousWinch);
   Install(SIGCONT, OnContinue, &saved.previousCont);
+  Install(SIGTSTP, OnStop, &saved.previousStop);
 
   restoreNeeded = 1;
   active_ = true;
@@ -135,6 +145,7 @@ void TerminalSession::enableMouse() {
 
 void TerminalSession::reapply() {
   if (!active_) return;
+  restoreNeeded = 1;
   const termios raw = RawMode(saved.original);
   ::tcsetattr(saved.input, TCSADRAIN, &raw);
   WriteAll(saved.output, kEnter);
@@ -151,6 +162,7 @@ void TerminalSession::leave() {
   }
   ::sigaction(SIGWINCH, &saved.previousWinch, nullptr);
   ::sigaction(SIGCONT, &saved.previousCont, nullptr);
+  ::sigaction(SIGTSTP, &saved.previousStop, nullptr);
 }
 
 bool TerminalSession::TakeResize() {

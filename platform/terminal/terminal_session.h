@@ -25,8 +25,8 @@ class TerminalSession {
   void enableMouse();
   /// Gives the terminal back as it was before enter(). Safe to call twice.
   void leave();
-  /// Sets the terminal up again after the program was stopped and continued
-  /// (a shell may have reset it meanwhile).
+  /// Sets the terminal up again after the program was stopped (SIGTSTP gives
+  /// the terminal back before stopping) and continued.
   void reapply();
   bool active() const { return active_; }
 

@@ -126,6 +126,15 @@ void PtyProcess::resize(int rows, int columns) {
   ::ioctl(master_, TIOCSWINSZ, &size);
 }
 
+bool PtyProcess::waitStopped() {
+  int status = 0;
+  if (::waitpid(pid_, &status, WUNTRACED) != pid_) return false;
+  if (WIFSTOPPED(status)) return true;
+  status_ = status;
+  pid_ = -1;
+  return false;
+}
+
 int PtyProcess::wait() {
   if (pid_ > 0) {
     if (!closedWithin(kTimeoutMs)) ::kill(pid_, SIGKILL);

@@ -39,6 +39,8 @@ class PtyProcess {
   /// The terminal's modes as the process left them.
   termios modes() const;
   void signal(int number);
+  /// Waits until the process has stopped; false if it ended instead.
+  bool waitStopped();
   /// Gives the terminal a new size; the process is told with SIGWINCH.
   void resize(int rows, int columns);
   /// Reads output for up to `ms` milliseconds or until the process has

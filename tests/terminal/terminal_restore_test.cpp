@@ -151,6 +151,26 @@ TEST(TerminalHostOnPty, MouseReportingOnlyWithADriver) {
   }
 }
 
+// Stopped from outside, the program hands the terminal back to the shell;
+// continued, it takes it over again and redraws.
+TEST(TerminalHostOnPty, StopAndContinue) {
+  PtyProcess process = PtyProcess::Fork(25, 80, [] { return KeyEchoProgram(true); });
+  ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
+  process.signal(SIGTSTP);
+  ASSERT_TRUE(process.waitStopped());
+  process.readUntil([](const std::string& out) { return Contains(out, "\x1b[?1049l"); });
+  ExpectTerminalRestored(process);
+
+  PtyScreen resumed(process, 25, 80);
+  process.signal(SIGCONT);
+  EXPECT_TRUE(resumed.waitFor([](const VtermScreen& s) {
+    return s.altScreen() && s.mouseMode() != 0 && s.text(0, 0, 5) == "READY";
+  })) << resumed.contents();
+  EXPECT_EQ(process.modes().c_lflag & (ICANON | ECHO | ISIG), 0u);
+  process.write("q");
+  EXPECT_EQ(process.wait(), 0);
+}
+
 // A resized terminal gets the whole page again, centred, or a request to be
 // enlarged while it is smaller than the page.
 TEST(TerminalHostOnPty, RedrawsWhenTheTerminalIsResized) {
