@@ -47,19 +47,18 @@ void Restore() noexcept {
   ::tcsetattr(saved.input, TCSADRAIN, &saved.original);
 }
 
-void OnEndingSignal(int signal) {
+void OnEndingSignal(int signal, siginfo_t* info, void*) {
   const int savedErrno = errno;
   Restore();
   for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (kEndingSignals[i] != signal) continue;
-    ::sigaction(signal, &saved.previous[i], nullptr);
-    // A fault repeats when the handler returns and now meets the previous
-    // handler; a signal from outside is sent again, to end the process the
-    // way it would have ended without us.
-    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE ||
-                       signal == SIGILL || signal == SIGABRT;
-    if (!fault) ::raise(signal);
+    if (kEndingSignals[i] == signal) ::sigaction(signal, &saved.previous[i], nullptr);
   }
+  // A fault the processor raised repeats when the handler returns and then
+  // meets the previous handler. A signal sent by a process (kill, raise,
+  // abort) is sent again, to end the process the way it would have ended
+  // without us.
+  const bool sentByProcess = info == nullptr || info->si_code <= 0;
+  if (sentByProcess) ::raise(signal);
   errno = savedErrno;
 }
 
@@ -91,11 +90,19 @@ termios RawMode(termios mode) {
   return mode;
 }
 
+// No SA_RESTART: a resize must wake a waiting poll.
 void Install(int signal, void (*handler)(int), struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: a resize must wake a waiting poll
+  ::sigaction(signal, &action, previous);
+}
+
+void Install(int signal, void (*handler)(int, siginfo_t*, void*), struct sigaction* previous) {
+  struct sigaction action {};
+  action.sa_sigaction = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO;
   ::sigaction(signal, &action, previous);
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,7 @@ void Show(Machine& machine, int row, const std::string& text) {
 }
 
 // A small program on the terminal backend: shows READY, then the code of
-// every key typed; q ends it, x throws out of it.
+// every key typed; q ends it, x throws out of it, a aborts.
 int KeyEchoProgram(bool mouse) {
   TerminalHost host;
   if (host.start()) return 50;
@@ -44,6 +45,7 @@ int KeyEchoProgram(bool mouse) {
     if (!key) continue;
     if (key->character == 'q') return 0;
     if (key->character == 'x') throw std::runtime_error("a failure inside the program");
+    if (key->character == 'a') std::abort();
     Show(machine, 2,
          "KEY " + std::to_string(key->character) + ":" + std::to_string(key->scanCode) + "   ");
   }
@@ -74,7 +76,7 @@ struct Ending {
   const char* name;
   bool mouse;
   char key;    // typed to end the program, or 0
-  int signal;  // sent to end it, or 0
+  int signal;  // sent to end it when no key is typed, or the one it ends by
   int exitStatus;
 };
 
@@ -89,7 +91,7 @@ TEST(TerminalRestore, OnEveryWayOut) {
     PtyProcess process = PtyProcess::Fork(25, 80, [&e] { return KeyEchoProgram(e.mouse); });
     ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
     if (e.key != 0) process.write(std::string(1, e.key));
-    if (e.signal != 0) process.signal(e.signal);
+    if (e.key == 0) process.signal(e.signal);
     const int status = process.wait();
     if (e.signal != 0) {
       ASSERT_TRUE(WIFSIGNALED(status)) << status;
