@@ -9,18 +9,25 @@ namespace vxk::platform::terminal {
 // reports to the driver with the pointer's terminal cell made a page cell.
 class TerminalHost::Delivery : public InputSink {
  public:
-  Delivery(Machine& machine, const Renderer& renderer, std::uint16_t& buttons)
-      : machine_(machine), renderer_(renderer), buttons_(buttons) {}
+  Delivery(Machine& machine, const Renderer& renderer, PointerState& pointer)
+      : machine_(machine), renderer_(renderer), pointer_(pointer) {}
 
   void onKey(PcKey key) override { machine_.keyboard().push(key); }
 
   void onMouse(const MouseReport& report) override {
     if (!machine_.mousePresent()) return;
     MouseDriver& driver = machine_.mouseDriver();
-    driver.pointerMovedToCell(report.row - renderer_.originRow() + 1,
-                              report.column - renderer_.originColumn() + 1);
-    if (report.buttons != buttons_) {
-      buttons_ = report.buttons;
+    // Only a real movement moves the driver's pointer: a press or release
+    // where the pointer already was must not undo a position that the
+    // program set with function 0004h.
+    if (report.row != pointer_.row || report.column != pointer_.column) {
+      pointer_.row = report.row;
+      pointer_.column = report.column;
+      driver.pointerMovedToCell(report.row - renderer_.originRow() + 1,
+                                report.column - renderer_.originColumn() + 1);
+    }
+    if (report.buttons != pointer_.buttons) {
+      pointer_.buttons = report.buttons;
       driver.buttonsChanged(report.buttons);
     }
   }
@@ -28,7 +35,7 @@ class TerminalHost::Delivery : public InputSink {
  private:
   Machine& machine_;
   const Renderer& renderer_;
-  std::uint16_t& buttons_;
+  PointerState& pointer_;
 };
 
 std::optional<std::string> TerminalHost::start() {
@@ -70,7 +77,7 @@ void TerminalHost::poll(Machine& machine) {
 }
 
 bool TerminalHost::readInput(Machine& machine) {
-  Delivery delivery(machine, renderer_, buttons_);
+  Delivery delivery(machine, renderer_, pointer_);
   bool arrived = false;
   for (;;) {
     std::size_t length = 0;

@@ -64,7 +64,12 @@ class TerminalHost : public Host {
   InputDecoder decoder_;
   Renderer renderer_;
   bool mouseChecked_ = false;
-  std::uint16_t buttons_ = 0;
+  // The terminal cell of the last mouse report and the buttons it held.
+  struct PointerState {
+    int row = -1, column = -1;
+    std::uint16_t buttons = 0;
+  };
+  PointerState pointer_;
   Millis lastActivity_ = 0;
   std::array<char, 4096> buffer_{};
 };

@@ -53,6 +53,9 @@ std::string Answer(char command) {
     case 'v':
       mouse::MouseVisible(1);
       return "visible";
+    case 'm':
+      mouse::MouseLocate(3, 4, 1);
+      return "located";
     default:
       return "sync";
   }
@@ -128,6 +131,14 @@ TEST_F(MouseOnPty, PositionFollowsThePointerOnThePage) {
   // In the margin around the page: the nearest cell of the page.
   EXPECT_EQ(ask("\x1b[<35;1;1Mp"), "position 1 1");
   EXPECT_EQ(ask("\x1b[<35;100;30Mp"), "position 25 80");
+}
+
+TEST_F(MouseOnPty, PlacedPointerStaysUntilThePointerReallyMoves) {
+  ask(MoveTo(11, 22) + "s");
+  EXPECT_EQ(ask("m"), "located");
+  // A click where the pointer already was is no movement.
+  EXPECT_EQ(ask(Report(0, 11, 22) + Report(0, 11, 22, true) + "p"), "position 3 4");
+  EXPECT_EQ(ask(MoveTo(12, 22) + "p"), "position 12 22");
 }
 
 TEST_F(MouseOnPty, ClicksAndButtons) {
