@@ -31,8 +31,7 @@ function(vxk_test_suite name folder)
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   vxk_set_options(${name})
+  # Tests that drive the real program find it through VXK_DEMO_BINARY.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    # One variable per property: discovery splits a value at every ";".
-    PROPERTIES ENVIRONMENT "VXK_TESTDATA=${CMAKE_CURRENT_SOURCE_DIR}/testdata"
-    ENVIRONMENT_MODIFICATION "VXK_DEMO_BINARY=set:$<TARGET_FILE:vxk-demo>")
+    PROPERTIES ENVIRONMENT_MODIFICATION "VXK_DEMO_BINARY=set:$<TARGET_FILE:vxk-demo>")
 endfunction()
