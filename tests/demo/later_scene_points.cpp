@@ -122,6 +122,32 @@ void ExpectRoutineList(const Page& page, const PathChoice& path) {
   ExpectText(page, 13, 16, DemoItem(64), 10);
 }
 
+void AddApologyPoints(ViewerScript& viewer, const PathChoice& path) {
+  viewer.at(
+      "apology", 60, AnyScreen,
+      [](platform::Machine& m) {
+        const Page page(m.page());
+        ExpectMouseServicesScreen(page);
+        ExpectMouseServicesSlot(SlotPage(0));
+        ExpectText(page, 8, 18, "Black Hole", 12);
+        ExpectWindow(page, {21, 7, 4, 68, 12, 0, 1, "Press any key to continue", 3});
+        ExpectCentred(page, 22, DemoItem(59), 14);
+        ExpectCentred(page, 23, DemoItem(60), 14);
+        // The driver line belongs to the play alone, even with a driver present.
+        ExpectText(page, 25, 1, "\xDB" + std::string(78, '\xDC') + "\xDB", 30);
+      },
+      path.next);
+  viewer.at(
+      "mouse routines", 67, AnyScreen,
+      [path](platform::Machine& m) {
+        const Page page(m.page());
+        ExpectRoutineList(page, path);
+        // The apology is gone: the rest is the saved Mouse Services screen.
+        ExpectSameScreen(page, SlotPage(0), {{8, 12, 18, 67}});
+      },
+      path.next);
+}
+
 void AddClosingPoint(ViewerScript& viewer, const PathChoice& path) {
   viewer.at(
       "closing", 81, AnyScreen,

@@ -1,5 +1,6 @@
 // The whole script with a mouse driver present when the viewer declines the
-// mouse, or lets the question time out: keys drive every scene.
+// mouse, or lets the question time out: keys drive every scene. Each wait
+// ends on a key, or at its time limit when the viewer lets it run out.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,43 @@ struct NoAnswer {
   const char* name;
   ViewerScript::Act answer;                 // nullptr: the viewer never answers
   std::uint64_t shortestWait, longestWait;  // hundredths until the prompt shows
+  bool waitsOut = false;                    // the viewer lets every timed wait run to its end
 };
+
+// Long enough that a wait with a time limit would have ended on its own.
+constexpr double kViewerPatience = 600;
+
+// The waits of the script from one point to the next, with their time
+// limits in seconds (0: none); `answerable` waits end on a key.
+struct TimedWait {
+  const char* from;
+  const char* to;
+  double seconds;
+  bool answerable = true;
+};
+const TimedWait kTimedWaits[] = {
+    {"welcome", "question", 0},
+    {"answered", "welcome again", 30},
+    {"welcome again", "frame styles announced", 60},
+    {"frame styles announced", "nine windows", 60},
+    {"nine windows", "fast recall announced", 60},
+    {"fast recall announced", "fast", 60},
+    {"pauses announced", "slot 1", 60},
+    {"slot 8", "three seconds", 0.33, false},
+    {"back to slot 0", "shadow styles announced", 0.33, false},
+    {"shadow styles announced", "shadow styles", 60},
+    {"shadow styles", "summary", 60},
+    {"summary", "menu announced", 60},
+    {"menu announced", "menu", 60},
+    {"mouse services announced", "apology", 60},
+    {"apology", "mouse routines", 60},
+    {"mouse routines", "closing", 60},
+    {"closing", "end", 90},
+};
+
+// A key ends an answerable wait: the viewer's pause and the few polls it
+// takes the program to draw the next screen.
+constexpr std::uint64_t kAnsweredAfter = 20, kAnsweredBy = 30;
 
 void PrintTo(const NoAnswer& a, std::ostream* os) {
   *os << a.name;
@@ -35,7 +72,8 @@ class DemoRunDeclined : public ::testing::TestWithParam<NoAnswer> {};
 TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
   HeadlessPc pc(true);
   ViewerScript viewer(pc);
-  const PathChoice path = KeyPath();
+  PathChoice path = KeyPath();
+  if (GetParam().waitsOut) path.next = nullptr;
   auto welcome = std::make_shared<platform::TextPage>();
   auto callsBefore = std::make_shared<std::uint32_t>(0);
 
@@ -46,6 +84,7 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
         *welcome = m.page();
       },
       path.next);
+  if (GetParam().waitsOut) viewer.then(kViewerPatience, Press(' ').steps.front());
   viewer.at(
       "question", 17, Shows(10, 46, "10.00"),
       [](platform::Machine& m) { ExpectQuestionScreen(Page(m.page())); }, GetParam().answer);
@@ -72,20 +111,11 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
   viewer.then(0, [callsBefore](platform::Machine& m) {
     *callsBefore = CallsBesidesWaiting(m.mouseDriver());
   });
-  viewer.at(
-      "apology", 60, AnyScreen,
-      [](platform::Machine& m) {
-        ExpectMouseServicesScreen(Page(m.page()));
-        ExpectText(Page(m.page()), 8, 18, "Black Hole", 12);
-        ExpectCentred(Page(m.page()), 22, demo::DemoText(59), 14);
-      },
-      path.next);
-  viewer.at(
-      "mouse routines", 67, AnyScreen,
-      [path](platform::Machine& m) { ExpectRoutineList(Page(m.page()), path); }, path.next);
+  AddApologyPoints(viewer, path);
   AddClosingPoint(viewer, path);
 
   const int status = RunWatched(viewer, demo::RunDemo);
+  const std::uint64_t end = pc.host.elapsed();
 
   EXPECT_EQ(status, 0);
   EXPECT_EQ(demo::TextsRead(), 81);
@@ -98,12 +128,29 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
   const std::uint64_t wait = Gap(viewer, "question", "answered");
   EXPECT_GE(wait, GetParam().shortestWait);
   EXPECT_LE(wait, GetParam().longestWait);
+
+  for (const TimedWait& w : kTimedWaits) {
+    const std::string to = w.to;
+    const std::uint64_t gap =
+        (to == "end" ? end : ReachedAt(viewer, to)) - ReachedAt(viewer, w.from);
+    std::uint64_t shortest = static_cast<std::uint64_t>(w.seconds * 100);
+    if (w.seconds == 0) shortest = static_cast<std::uint64_t>(kViewerPatience * 100);
+    std::uint64_t longest = shortest + 10;
+    if (w.answerable && !GetParam().waitsOut) {
+      shortest = kAnsweredAfter;
+      longest = kAnsweredBy;
+    }
+    EXPECT_GE(gap, shortest) << "from \"" << w.from << "\" to \"" << w.to << "\"";
+    EXPECT_LE(gap, longest) << "from \"" << w.from << "\" to \"" << w.to << "\"";
+  }
+  EXPECT_LE(Gap(viewer, "menu, last item", "mouse services announced"), kAnsweredBy)
+      << "nothing waits between leaving the menu and the next scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DemoRunDeclined,
                          ::testing::Values(NoAnswer{"AnswerN", Press('n'), 0, 40},
-                                           NoAnswer{"NoAnswerWithin30Seconds", nullptr, 2990,
-                                                    3010}),
+                                           NoAnswer{"NoAnswerWithin30Seconds", nullptr, 2990, 3010},
+                                           NoAnswer{"EveryWaitRunsOut", nullptr, 2990, 3010, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

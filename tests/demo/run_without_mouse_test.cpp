@@ -45,28 +45,7 @@ TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
 
   AddKeyMenuPoints(viewer);
   AddMouseAnnouncementPoint(viewer, path);
-  viewer.at(
-      "apology", 60, AnyScreen,
-      [](platform::Machine& m) {
-        const Page page(m.page());
-        ExpectMouseServicesScreen(page);
-        ExpectMouseServicesSlot(Page(demo::State().screenSlots[0]));
-        ExpectText(page, 8, 18, "Black Hole", 12);
-        ExpectWindow(page, {21, 7, 4, 68, 12, 0, 1, "Press any key to continue", 3});
-        ExpectCentred(page, 22, demo::DemoText(59), 14);
-        ExpectCentred(page, 23, demo::DemoText(60), 14);
-        ExpectText(page, 25, 1, "\xDB" + std::string(78, '\xDC') + "\xDB", 30);  // no driver line
-      },
-      path.next);
-  viewer.at(
-      "mouse routines", 67, AnyScreen,
-      [path](platform::Machine& m) {
-        const Page page(m.page());
-        ExpectRoutineList(page, path);
-        // The apology is gone: the rest is the saved Mouse Services screen.
-        ExpectSameScreen(page, Page(demo::State().screenSlots[0]), {{8, 12, 18, 67}});
-      },
-      path.next);
+  AddApologyPoints(viewer, path);
   AddClosingPoint(viewer, path);
 
   const int status = RunWatched(viewer, demo::RunDemo);

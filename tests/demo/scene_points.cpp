@@ -90,7 +90,11 @@ std::string MenuItem(std::string_view text) {
 void AddKeyMenuPoints(ViewerScript& viewer) {
   constexpr std::uint8_t kUp = 72;
   viewer.at(
-      "menu", 52, Shows(17, 32, "\xDD  Vexkit Menu  \xDE"),
+      "menu", 52,
+      // The first pass of the selection loop polls before it highlights.
+      [](const Page& p) {
+        return Shows(17, 32, "\xDD  Vexkit Menu  \xDE")(p) && p.attrAt(10, 31) == 107;
+      },
       [](platform::Machine& m) {
         ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 107);
       },
@@ -107,16 +111,18 @@ void ExpectBlankedScreen(const Page& page) {
   ExpectBlank(page, 1, 1, 25, 80, 0x07);
 }
 
-std::uint64_t Gap(const ViewerScript& viewer, const std::string& from, const std::string& to) {
+std::uint64_t ReachedAt(const ViewerScript& viewer, const std::string& name) {
   const auto& names = viewer.reached();
-  const auto a = std::find(names.begin(), names.end(), from);
-  const auto b = std::find(names.begin(), names.end(), to);
-  if (a == names.end() || b == names.end()) {
-    ADD_FAILURE() << "the points " << from << " and " << to << " were not both reached";
+  const auto at = std::find(names.begin(), names.end(), name);
+  if (at == names.end()) {
+    ADD_FAILURE() << "the point " << name << " was not reached";
     return 0;
   }
-  return viewer.reachedAt()[static_cast<std::size_t>(b - names.begin())] -
-         viewer.reachedAt()[static_cast<std::size_t>(a - names.begin())];
+  return viewer.reachedAt()[static_cast<std::size_t>(at - names.begin())];
+}
+
+std::uint64_t Gap(const ViewerScript& viewer, const std::string& from, const std::string& to) {
+  return ReachedAt(viewer, to) - ReachedAt(viewer, from);
 }
 
 }  // namespace vxk::testing

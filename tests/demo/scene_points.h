@@ -58,6 +58,9 @@ void ExpectMouseServicesScreen(const Page& page);
 void ExpectMouseServicesSlot(const Page& slot);
 /// The list of mouse routines.
 void ExpectRoutineList(const Page& page, const PathChoice& path);
+/// Without the mouse in use: the apology over the Mouse Services screen,
+/// then the list of mouse routines over that screen as saved.
+void AddApologyPoints(ViewerScript& viewer, const PathChoice& path);
 /// The closing screen.
 void AddClosingPoint(ViewerScript& viewer, const PathChoice& path);
 
@@ -67,5 +70,8 @@ void ExpectBlankedScreen(const Page& page);
 /// Pauses between screens that the script shows one after the other, in
 /// virtual hundredths, from the points' names.
 std::uint64_t Gap(const ViewerScript& viewer, const std::string& from, const std::string& to);
+/// Virtual hundredths at which the point `name` was met (0, and a failure,
+/// when it was not).
+std::uint64_t ReachedAt(const ViewerScript& viewer, const std::string& name);
 
 }  // namespace vxk::testing
