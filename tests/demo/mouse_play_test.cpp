@@ -103,5 +103,62 @@ INSTANTIATE_TEST_SUITE_P(
                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct HoleCell {
+  const char* name;
+  int row, column;
+  bool inside;  // rows 7 to 9, columns 14 to 31
+};
+
+void PrintTo(const HoleCell& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class MouseBlackHole : public ::testing::TestWithParam<HoleCell> {};
+
+TEST_P(MouseBlackHole, HidesTheCursorOnlyOverTheHole) {
+  const HoleCell& c = GetParam();
+  HeadlessPc pc(true);
+  ViewerScript viewer(pc);
+  auto shown = std::make_shared<std::vector<bool>>();
+
+  viewer.at("announced", 54, AnyScreen, nullptr, Click(kLeft));
+  viewer.at("state #1", 58, AnyScreen, nullptr, Click(kRight));
+  viewer.at("state #2", 58, Shows(14, 50, "\xDD Row"), nullptr, Click(kRight));
+  // Through the middle of the hole first: once the exclusion area has hidden
+  // the cursor, only the play's own show brings it back.
+  viewer.at("state #1 again", 58, Shows(8, 18, "Black Hole"), nullptr,
+            ViewerScript::Act(std::vector<ViewerScript::Step>{
+                MoveTo(8, 22).steps.front(), MoveTo(c.row, c.column).steps.front()}));
+  pc.host.when(
+      [shown](const platform::Machine& m) {
+        shown->push_back(m.mouseDriver().overlay().visible);
+        return shown->size() >= 40;
+      },
+      [](platform::Machine&) {});
+  viewer.at("looked", 58, AnyScreen, nullptr, Click(kLeft));
+  viewer.at("mouse routines", 67, AnyScreen, nullptr, Click(kLeft));
+
+  EXPECT_EQ(RunWatched(viewer,
+                       [] {
+                         MouseChosen();
+                         demo::MouseServicesScene();
+                       }),
+            0);
+
+  ASSERT_EQ(shown->size(), 40u);
+  // Every pass of the play, whichever of its polls the cursor is seen at.
+  const std::vector<bool> settled(shown->begin() + 10, shown->end());
+  EXPECT_EQ(settled, std::vector<bool>(settled.size(), !c.inside));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, MouseBlackHole,
+                         ::testing::Values(HoleCell{"TopLeftCorner", 7, 14, true},
+                                           HoleCell{"BottomRightCorner", 9, 31, true},
+                                           HoleCell{"AboveIt", 6, 14, false},
+                                           HoleCell{"BelowIt", 10, 31, false},
+                                           HoleCell{"LeftOfIt", 7, 13, false},
+                                           HoleCell{"RightOfIt", 9, 32, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace vxk::testing

@@ -166,7 +166,15 @@ void AddPlaygroundPoints(ViewerScript& viewer) {
   viewer.at(
       "out of the black hole", 58, AnyScreen,
       [](platform::Machine& m) { ExpectCursorAt(m.mouseDriver(), 10, 25, kStateOneCursor); },
-      Click(kLeft));
+      Click(kRight));
+  // State #2's own saved settings come back, the pointer where they left it.
+  viewer.at(
+      "state #2 again", 58, Shows(14, 50, "\xDD Row 11 - Col 59 \xDE"),
+      [](platform::Machine& m) {
+        ExpectCursorAt(m.mouseDriver(), 11, 59, kStateTwoCursor);
+        EXPECT_EQ(m.mouseDriver().limits(), kStateTwoLimits);
+      },
+      Click(kLeft | kRight));
 }
 
 TEST(DemoRunWithMouse, ClicksAndThePointerDriveEveryScene) {
