@@ -37,8 +37,11 @@ InputState WaitForInput(int fd, Millis timeout) {
   pollfd p{fd, POLLIN, 0};
   const int n = ::poll(&p, 1, static_cast<int>(timeout));
   if (n <= 0) return InputState::Nothing;  // timed out, or a signal came
-  if ((p.revents & POLLIN) != 0) return InputState::Data;
+  // A hung-up terminal also reports POLLIN, but in raw mode a read then
+  // gives 0 bytes just as it does when nothing was typed: the hang-up has to
+  // be seen here, or every later poll returns at once.
   if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return InputState::Gone;
+  if ((p.revents & POLLIN) != 0) return InputState::Data;
   return InputState::Nothing;
 }
 

@@ -54,11 +54,13 @@ void OnEndingSignal(int signal, siginfo_t* info, void*) {
     if (kEndingSignals[i] == signal) ::sigaction(signal, &saved.previous[i], nullptr);
   }
   // A fault the processor raised repeats when the handler returns and then
-  // meets the previous handler. A signal sent by a process (kill, raise,
-  // abort) is sent again, to end the process the way it would have ended
-  // without us.
-  const bool sentByProcess = info == nullptr || info->si_code <= 0;
-  if (sentByProcess) ::raise(signal);
+  // meets the previous handler. Any other signal (sent by a process, or by
+  // the kernel like the SIGHUP of a terminal that hangs up) is sent again,
+  // to end the process the way it would have ended without us.
+  const bool fault =
+      info != nullptr && info->si_code > 0 &&
+      (signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL);
+  if (!fault) ::raise(signal);
   errno = savedErrno;
 }
 

@@ -135,6 +135,19 @@ bool PtyProcess::waitStopped() {
   return false;
 }
 
+int PtyProcess::hangUp() {
+  ::close(master_);
+  master_ = -1;
+  for (int waited = 0; waited < kTimeoutMs; waited += 10) {
+    if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
+      pid_ = -1;
+      return status_;
+    }
+    ::poll(nullptr, 0, 10);
+  }
+  return -1;
+}
+
 int PtyProcess::wait() {
   if (pid_ > 0) {
     if (!closedWithin(kTimeoutMs)) ::kill(pid_, SIGKILL);

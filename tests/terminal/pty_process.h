@@ -46,6 +46,10 @@ class PtyProcess {
   /// Reads output for up to `ms` milliseconds or until the process has
   /// closed the terminal; true when it has.
   bool closedWithin(int ms);
+  /// Closes the terminal, as when its window is closed, and waits up to the
+  /// timeout for the process to end. Returns its wait status, or -1 when it
+  /// went on running (it is then killed).
+  int hangUp();
   /// Waits for the end of the process (reading its remaining output) and
   /// returns its wait status. A process that does not end within the timeout
   /// is killed.

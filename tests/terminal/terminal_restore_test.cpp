@@ -104,6 +104,17 @@ TEST(TerminalRestore, OnEveryWayOut) {
   }
 }
 
+// Closing the terminal window hangs the terminal up: the program must end
+// rather than go on polling a terminal that is gone.
+TEST(TerminalRestore, ProgramEndsWhenTheTerminalHangsUp) {
+  for (bool mouse : {false, true}) {
+    SCOPED_TRACE(mouse);
+    PtyProcess process = PtyProcess::Fork(25, 80, [mouse] { return KeyEchoProgram(mouse); });
+    ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
+    EXPECT_NE(process.hangUp(), -1);
+  }
+}
+
 TEST(TerminalRestore, AfterTheFatalErrorReport) {
   PtyProcess process = PtyProcess::Fork(25, 80, [] {
     TerminalHost host;
