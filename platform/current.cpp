@@ -17,6 +17,8 @@ MachineInstallation::MachineInstallation(Machine& machine) : previous_(installed
   installed = &machine;
 }
 
-MachineInstallation::~MachineInstallation() { installed = previous_; }
+MachineInstallation::~MachineInstallation() {
+  installed = previous_;
+}
 
 }  // namespace vxk::platform

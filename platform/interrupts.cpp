@@ -57,8 +57,7 @@ bool ValidNumber(std::int16_t& number) {
 void CallInterrupt(std::int16_t& number, const RegBlock& in, RegBlock& out) {
   if (!ValidNumber(number)) return;
   const RegBlock copy = in;  // `in` and `out` may be the same block
-  const CpuRegisters regs =
-      Raise(CurrentMachine(), static_cast<std::uint8_t>(number), copy, false);
+  const CpuRegisters regs = Raise(CurrentMachine(), static_cast<std::uint8_t>(number), copy, false);
   StoreGeneral(regs, out);
 }
 

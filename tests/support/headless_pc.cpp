@@ -3,7 +3,9 @@
 namespace vxk::testing {
 
 namespace {
-int Index(int row, int column) { return ((row - 1) * platform::kColumns + (column - 1)) * 2; }
+int Index(int row, int column) {
+  return ((row - 1) * platform::kColumns + (column - 1)) * 2;
+}
 }  // namespace
 
 HeadlessPc::HeadlessPc(bool mousePresent)
