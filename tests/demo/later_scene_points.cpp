@@ -41,6 +41,26 @@ void AddShadowStylesPoints(ViewerScript& viewer, const PathChoice& path) {
                        s.window.background * 16);
           }
         }
+        // The cyan inside of the whole-screen window and the blue ground on
+        // the right hold nothing but the heading box, the windows and their shadows.
+        ExpectBlankAround(page, {2, 2, 24, 79},
+                          {{2, 21, 4, 58},
+                           {6, 41, 23, 75},
+                           {7, 8, 13, 37},  // window 1, its shadow on the left and below
+                           {8, 6, 13, 7},
+                           {14, 6, 14, 35},
+                           {16, 8, 22, 37},  // window 3, the same
+                           {17, 6, 22, 7},
+                           {23, 6, 23, 35}},
+                          0x39);
+        ExpectBlankAround(page, {6, 41, 23, 75},
+                          {{7, 43, 13, 72},  // window 2, its shadow on the right and below
+                           {8, 73, 13, 74},
+                           {14, 45, 14, 74},
+                           {16, 43, 22, 72},  // window 4, the same
+                           {17, 73, 22, 74},
+                           {23, 45, 23, 74}},
+                          0x11);
         ExpectSameScreen(page, SlotPage(0));
       },
       path.next);
@@ -55,6 +75,7 @@ void AddShadowStylesPoints(ViewerScript& viewer, const PathChoice& path) {
           ExpectText(page, 10 + i, columns[static_cast<std::size_t>(i)], DemoItem(46 + i),
                      i < 2 ? 15 : 10);
         }
+        ExpectSameScreen(page, SlotPage(0), {{8, 9, 17, 70}});
       },
       path.next);
 
@@ -112,6 +133,19 @@ void ExpectMouseServicesSlot(const Page& slot) {
   ExpectEdge(slot, instructions, 21);
   ExpectShadow(slot, instructions, 3, 0x10);
   ExpectBlankInside(slot, {7, 14, 3, 18, 12, 0, 1}, 8, 8);
+  // Nothing else on the blue inside of the whole-screen window, in the two
+  // state windows or around the instructions.
+  ExpectBlankAround(slot, {2, 2, 24, 79},
+                    {{2, 31, 4, 50},
+                     {5, 5, 14, 39},
+                     {5, 42, 14, 76},
+                     {16, 7, 21, 74},  // the instructions, their shadow on the left and below
+                     {17, 5, 21, 6},
+                     {22, 5, 22, 72}},
+                    0x1E);
+  ExpectBlankAround(slot, {6, 6, 13, 38}, {{7, 14, 9, 31}}, 0x0C);
+  ExpectBlankInside(slot, {5, 42, 10, 35, 12, 0, 5}, 6, 13);
+  ExpectBlankAround(slot, {17, 8, 20, 73}, {{17, 10, 20, 70}}, 0x73);
 }
 
 void ExpectRoutineList(const Page& page, const PathChoice& path) {
@@ -166,6 +200,11 @@ void AddClosingPoint(ViewerScript& viewer, const PathChoice& path) {
           ExpectText(page, row, item == 79 ? 40 : 13, DemoItem(item), 14);
         }
         ExpectText(page, 21, path.promptColumn, path.prompt, 10);
+        ExpectBlankAround(page, {2, 2, 24, 79}, {{3, 6, 23, 74}}, 0x4F);
+        const int promptEnd = path.promptColumn + static_cast<int>(path.prompt.size()) - 1;
+        ExpectBlankAround(page, {4, 7, 22, 73},
+                          {{5, 24, 5, 55}, {7, 13, 19, 66}, {21, path.promptColumn, 21, promptEnd}},
+                          0x0F);
       },
       path.next);
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "demo/demo_state.h"
 #include "demo/demo_texts.h"
@@ -42,6 +44,13 @@ void ExpectCascadeSlot(int k) {
         << "window " << k + 2 << " is not yet drawn";
   }
   ExpectBlank(slot, 25, 1, 25, 80, 0);
+  // Around the windows the black screen: no shadow, no text.
+  std::vector<Rect> windows;
+  for (int j = 0; j <= k; ++j) {
+    const Window& w = kCascade[static_cast<std::size_t>(j)];
+    windows.push_back({w.row, w.column, w.bottom(), w.right()});
+  }
+  ExpectBlankAround(slot, {1, 1, 25, 80}, windows, 0);
 }
 
 void ExpectNineWindows(const Page& page, const PathChoice& path) {
@@ -62,6 +71,8 @@ ViewerScript::Ready ShowsSlot(int k) {
 }  // namespace
 
 void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path) {
+  // Each announcement window lies over the screen before it, without a shadow.
+  auto before = std::make_shared<platform::TextPage>();
   viewer.at(
       "frame styles announced", 20, AnyScreen,
       [path](platform::Machine& m) {
@@ -76,31 +87,38 @@ void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path) {
 
   viewer.at(
       "nine windows", 27, AnyScreen,
-      [path](platform::Machine& m) { ExpectNineWindows(Page(m.page()), path); }, path.next);
-
-  viewer.at(
-      "fast recall announced", 30, AnyScreen,
-      [](platform::Machine& m) {
-        const Page page(m.page());
-        ExpectWindow(page, {9, 12, 7, 56, 15, 0, 5});
-        for (int row = 11; row <= 13; ++row) ExpectText(page, row, 18, DemoItem(row + 17), 10);
+      [path, before](platform::Machine& m) {
+        ExpectNineWindows(Page(m.page()), path);
+        *before = m.page();
       },
       path.next);
 
-  viewer.at("fast", 30, Shows(5, 11, "*  Fast  *"), [](platform::Machine& m) {
+  viewer.at(
+      "fast recall announced", 30, AnyScreen,
+      [before](platform::Machine& m) {
+        const Page page(m.page());
+        ExpectWindow(page, {9, 12, 7, 56, 15, 0, 5});
+        for (int row = 11; row <= 13; ++row) ExpectText(page, row, 18, DemoItem(row + 17), 10);
+        ExpectSameScreen(page, Page(*before), {{9, 12, 15, 67}});
+      },
+      path.next);
+
+  viewer.at("fast", 30, Shows(5, 11, "*  Fast  *"), [before](platform::Machine& m) {
     const Page page(m.page());
     for (int row = 5; row <= 7; ++row) ExpectText(page, row, 11, "*  Fast  *", 16);
     ExpectSameScreen(page, SlotPage(0), {{5, 11, 7, 20}});
+    *before = m.page();
   });
 
   viewer.at(
       "pauses announced", 32, AnyScreen,
-      [path](platform::Machine& m) {
+      [path, before](platform::Machine& m) {
         const Page page(m.page());
         const Window w{10, 12, 7, 56, 15, 0, 5, path.prompt, 3};
         ExpectWindow(page, w);
         ExpectCentred(page, 12, DemoItem(31), 10);
         ExpectCentred(page, 13, DemoItem(32), 10);
+        ExpectSameScreen(page, Page(*before), {{10, 12, 16, 67}});
       },
       path.next);
 

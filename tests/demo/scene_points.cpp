@@ -47,6 +47,25 @@ void ExpectSameScreen(const Page& page, const Page& other, std::initializer_list
   EXPECT_EQ(differences, 0);
 }
 
+void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<Rect>& covered,
+                       int attribute) {
+  int differences = 0;
+  for (int row = region.top; row <= region.bottom; ++row) {
+    for (int column = region.left; column <= region.right; ++column) {
+      const bool isCovered = std::any_of(covered.begin(), covered.end(), [&](const Rect& r) {
+        return row >= r.top && row <= r.bottom && column >= r.left && column <= r.right;
+      });
+      if (isCovered) continue;
+      if (page.charAt(row, column) != ' ' || page.attrAt(row, column) != attribute) {
+        if (++differences <= 5)
+          ADD_FAILURE() << "not a blank in attribute " << attribute << " at row " << row
+                        << ", column " << column;
+      }
+    }
+  }
+  EXPECT_EQ(differences, 0);
+}
+
 void ExpectWelcomeScreen(const Page& page) {
   const Window title{2, 6, 23, 69, 14, 6, 5, "Vexkit Demo", 2};
   ExpectEdge(page, title, 2);
@@ -79,6 +98,8 @@ void ExpectQuestionScreen(const Page& page) {
   ExpectText(page, 10, 46, "10.00", 10);  // the driver's version, in the run of blanks
   ExpectText(page, 10, 51, ".  Do  you", 14);
   ExpectBlankInside(page, question, 15, 17);
+  // Around it the welcome screen as saved, its title given way to plain edge.
+  ExpectSameScreen(page, SlotPage(0), {{7, 16, 18, 64}, {20, 26, 20, 54}});
 }
 
 std::string MenuItem(std::string_view text) {

@@ -4,6 +4,7 @@
 // path apart from the continue prompt.
 
 #include <string>
+#include <vector>
 
 #include "demo/page_checks.h"
 #include "demo/viewer_script.h"
@@ -32,6 +33,10 @@ struct Rect {
   int top, left, bottom, right;
 };
 void ExpectSameScreen(const Page& page, const Page& other, std::initializer_list<Rect> except = {});
+/// Every cell of `region` that lies outside all of `covered` is a blank in
+/// `attribute`: nothing was drawn there that the scene does not draw.
+void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<Rect>& covered,
+                       int attribute);
 
 /// The title and welcome screen as it stands before the question.
 void ExpectWelcomeScreen(const Page& page);
