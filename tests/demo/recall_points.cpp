@@ -103,12 +103,15 @@ void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path) {
       },
       path.next);
 
-  viewer.at("fast", 30, Shows(5, 11, "*  Fast  *"), [before](platform::Machine& m) {
-    const Page page(m.page());
-    for (int row = 5; row <= 7; ++row) ExpectText(page, row, 11, "*  Fast  *", 16);
-    ExpectSameScreen(page, SlotPage(0), {{5, 11, 7, 20}});
-    *before = m.page();
-  });
+  viewer.at(
+      "fast", 30, Shows(5, 11, "*  Fast  *"),
+      [before](platform::Machine& m) {
+        const Page page(m.page());
+        for (int row = 5; row <= 7; ++row) ExpectText(page, row, 11, "*  Fast  *", 16);
+        ExpectSameScreen(page, SlotPage(0), {{5, 11, 7, 20}});
+        *before = m.page();
+      },
+      path.hurry);
 
   viewer.at(
       "pauses announced", 32, AnyScreen,
@@ -122,15 +125,19 @@ void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path) {
       },
       path.next);
 
-  for (int k = 1; k <= 8; ++k) viewer.at("slot " + std::to_string(k), 32, ShowsSlot(k), nullptr);
-  viewer.at("three seconds", 32, Shows(5, 58, "Now a three"), [](platform::Machine& m) {
-    const Page page(m.page());
-    ExpectText(page, 5, 58, "Now a three", 31);
-    ExpectText(page, 7, 58, "second delay", 31);
-    ExpectSameScreen(page, SlotPage(8), {{5, 58, 5, 68}, {7, 58, 7, 69}});
-  });
+  for (int k = 1; k <= 8; ++k)
+    viewer.at("slot " + std::to_string(k), 32, ShowsSlot(k), nullptr, path.hurry);
+  viewer.at(
+      "three seconds", 32, Shows(5, 58, "Now a three"),
+      [](platform::Machine& m) {
+        const Page page(m.page());
+        ExpectText(page, 5, 58, "Now a three", 31);
+        ExpectText(page, 7, 58, "second delay", 31);
+        ExpectSameScreen(page, SlotPage(8), {{5, 58, 5, 68}, {7, 58, 7, 69}});
+      },
+      path.hurry);
   for (int k = 8; k >= 0; --k)
-    viewer.at("back to slot " + std::to_string(k), 32, ShowsSlot(k), nullptr);
+    viewer.at("back to slot " + std::to_string(k), 32, ShowsSlot(k), nullptr, path.hurry);
 
   viewer.at(
       "shadow styles announced", 32, Shows(5, 11, "*  Next  *"),

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "demo/demo.h"
 #include "demo/demo_state.h"
@@ -26,38 +28,50 @@ struct NoAnswer {
   ViewerScript::Act answer;                 // nullptr: the viewer never answers
   std::uint64_t shortestWait, longestWait;  // hundredths until the prompt shows
   bool waitsOut = false;                    // the viewer lets every timed wait run to its end
+  bool hurries = false;                     // the viewer presses a key in every pause of the recall
 };
 
 // Long enough that a wait with a time limit would have ended on its own.
 constexpr double kViewerPatience = 600;
 
 // The waits of the script from one point to the next, with their time
-// limits in seconds (0: none); `answerable` waits end on a key.
+// limits in seconds (0: none). The pauses of the screen recall end on a key
+// only from a viewer who hurries; the others from any viewer who answers.
 struct TimedWait {
-  const char* from;
-  const char* to;
+  std::string from, to;
   double seconds;
-  bool answerable = true;
+  bool recallPause = false;
 };
-const TimedWait kTimedWaits[] = {
-    {"welcome", "question", 0},
-    {"answered", "welcome again", 30},
-    {"welcome again", "frame styles announced", 60},
-    {"frame styles announced", "nine windows", 60},
-    {"nine windows", "fast recall announced", 60},
-    {"fast recall announced", "fast", 60},
-    {"pauses announced", "slot 1", 60},
-    {"slot 8", "three seconds", 0.33, false},
-    {"back to slot 0", "shadow styles announced", 0.33, false},
-    {"shadow styles announced", "shadow styles", 60},
-    {"shadow styles", "summary", 60},
-    {"summary", "menu announced", 60},
-    {"menu announced", "menu", 60},
-    {"mouse services announced", "apology", 60},
-    {"apology", "mouse routines", 60},
-    {"mouse routines", "closing", 60},
-    {"closing", "end", 90},
-};
+std::vector<TimedWait> TimedWaits() {
+  std::vector<TimedWait> waits = {
+      {"welcome", "question", 0},
+      {"answered", "welcome again", 30},
+      {"welcome again", "frame styles announced", 60},
+      {"frame styles announced", "nine windows", 60},
+      {"nine windows", "fast recall announced", 60},
+      {"fast recall announced", "fast", 60},
+      {"fast", "pauses announced", 2, true},
+      {"pauses announced", "slot 1", 60},
+      {"slot 8", "three seconds", 0.33, true},
+      {"three seconds", "back to slot 8", 3, true},
+      {"back to slot 0", "shadow styles announced", 0.33, true},
+      {"shadow styles announced", "shadow styles", 60},
+      {"shadow styles", "summary", 60},
+      {"summary", "menu announced", 60},
+      {"menu announced", "menu", 60},
+      {"mouse services announced", "apology", 60},
+      {"apology", "mouse routines", 60},
+      {"mouse routines", "closing", 60},
+      {"closing", "end", 90},
+  };
+  for (int k = 1; k < 8; ++k) {
+    waits.push_back({"slot " + std::to_string(k), "slot " + std::to_string(k + 1), 0.33, true});
+    waits.push_back(
+        {"back to slot " + std::to_string(k + 1), "back to slot " + std::to_string(k), 0.33, true});
+  }
+  waits.push_back({"back to slot 1", "back to slot 0", 0.33, true});
+  return waits;
+}
 
 // A key ends an answerable wait: the viewer's pause and the few polls it
 // takes the program to draw the next screen.
@@ -74,6 +88,7 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
   ViewerScript viewer(pc);
   PathChoice path = KeyPath();
   if (GetParam().waitsOut) path.next = nullptr;
+  if (GetParam().hurries) path.hurry = Press(' ');
   auto welcome = std::make_shared<platform::TextPage>();
   auto callsBefore = std::make_shared<std::uint32_t>(0);
 
@@ -129,14 +144,13 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
   EXPECT_GE(wait, GetParam().shortestWait);
   EXPECT_LE(wait, GetParam().longestWait);
 
-  for (const TimedWait& w : kTimedWaits) {
-    const std::string to = w.to;
+  for (const TimedWait& w : TimedWaits()) {
     const std::uint64_t gap =
-        (to == "end" ? end : ReachedAt(viewer, to)) - ReachedAt(viewer, w.from);
+        (w.to == "end" ? end : ReachedAt(viewer, w.to)) - ReachedAt(viewer, w.from);
     std::uint64_t shortest = static_cast<std::uint64_t>(w.seconds * 100);
     if (w.seconds == 0) shortest = static_cast<std::uint64_t>(kViewerPatience * 100);
     std::uint64_t longest = shortest + 10;
-    if (w.answerable && !GetParam().waitsOut) {
+    if (w.recallPause ? GetParam().hurries : !GetParam().waitsOut) {
       shortest = kAnsweredAfter;
       longest = kAnsweredBy;
     }
@@ -148,7 +162,7 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DemoRunDeclined,
-                         ::testing::Values(NoAnswer{"AnswerN", Press('n'), 0, 40},
+                         ::testing::Values(NoAnswer{"AnswerN", Press('n'), 0, 40, false, true},
                                            NoAnswer{"NoAnswerWithin30Seconds", nullptr, 2990, 3010},
                                            NoAnswer{"EveryWaitRunsOut", nullptr, 2990, 3010, true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -16,6 +16,9 @@ struct PathChoice {
   std::string prompt;  // the continue prompt
   int promptColumn;
   ViewerScript::Act next;  // how the viewer moves on: a key, or a left click
+  // What the viewer does during the short timed pauses of the screen recall
+  // (nothing: they run out).
+  ViewerScript::Act hurry = nullptr;
 };
 
 PathChoice KeyPath();
