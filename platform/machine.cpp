@@ -35,6 +35,7 @@ std::uint32_t Machine::timeOfDay() {
 }
 
 void Machine::raiseInterrupt(std::uint8_t number, CpuRegisters& regs) {
+  ++raised_[number];
   switch (number) {
     case 0x10:
       videoInterrupt(regs);

@@ -3,6 +3,7 @@
 // fields, the keyboard buffer, the clock, the mouse driver and the software
 // interrupts. Pure logic: a Host stands behind it for time and input.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -57,6 +58,10 @@ class Machine {
   /// 10h the video firmware, 21h the operating system, 33h the mouse driver.
   void raiseInterrupt(std::uint8_t number, CpuRegisters& regs);
 
+  /// How many times software interrupt `number` has been raised, whether or
+  /// not anything handles it.
+  std::uint32_t interruptsRaised(std::uint8_t number) const { return raised_[number]; }
+
   /// The segment registers as the last interrupt call left them.
   std::uint16_t ds() const { return ds_; }
   std::uint16_t es() const { return es_; }
@@ -79,6 +84,7 @@ class Machine {
   bool mousePresent_;
   std::uint64_t serial_;
   std::uint16_t ds_ = 0x1000, es_ = 0x1000;
+  std::array<std::uint32_t, 256> raised_{};
 };
 
 }  // namespace vxk::platform

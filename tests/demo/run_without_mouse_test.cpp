@@ -56,7 +56,7 @@ TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
   ExpectBlankedScreen(Page(pc.machine.page()));
   EXPECT_EQ(screen::Console().cursorRow, 1);
   EXPECT_EQ(screen::Console().cursorColumn, 1);
-  EXPECT_EQ(pc.machine.mouseDriver().totalCalls(), 0u) << "no driver, no driver call";
+  EXPECT_EQ(pc.machine.interruptsRaised(0x33), 0u) << "no driver, no driver call";
   // A pause of 0.33 seconds between the recalled screens (seen from the
   // viewer's side, give or take a few polls), three after the texts.
   for (int k = 1; k < 8; ++k) {
