@@ -6,42 +6,17 @@ namespace vxk::platform {
 
 namespace {
 
-// Loads the processor registers from a block, raises the interrupt and
-// returns what the handler left in them.
-template <typename Block>
-CpuRegisters Raise(Machine& machine, std::uint8_t number, const Block& in, bool loadSegments) {
-  CpuRegisters regs;
-  regs.ax = in.ax;
-  regs.bx = in.bx;
-  regs.cx = in.cx;
-  regs.dx = in.dx;
-  regs.bp = in.bp;
-  regs.si = in.si;
-  regs.di = in.di;
-  regs.flags = in.flags & kLoadableFlags;
-  regs.ds = machine.ds();
-  regs.es = machine.es();
-  if constexpr (requires { in.ds; }) {
-    if (loadSegments) {
-      if (in.ds != 0xFFFF) regs.ds = in.ds;
-      if (in.es != 0xFFFF) regs.es = in.es;
-    }
-  }
-  machine.raiseInterrupt(number, regs);
-  machine.setSegments(regs.ds, regs.es);
-  return regs;
-}
-
-template <typename Block>
-void StoreGeneral(const CpuRegisters& regs, Block& out) {
-  out.ax = regs.ax;
-  out.bx = regs.bx;
-  out.cx = regs.cx;
-  out.dx = regs.dx;
-  out.bp = regs.bp;
-  out.si = regs.si;
-  out.di = regs.di;
-  out.flags = regs.flags;
+// The general registers and the flags, on which the blocks and the processor agree.
+template <typename From, typename To>
+void CopyGeneral(const From& from, To& to) {
+  to.ax = from.ax;
+  to.bx = from.bx;
+  to.cx = from.cx;
+  to.dx = from.dx;
+  to.bp = from.bp;
+  to.si = from.si;
+  to.di = from.di;
+  to.flags = from.flags;
 }
 
 bool ValidNumber(std::int16_t& number) {
@@ -52,22 +27,37 @@ bool ValidNumber(std::int16_t& number) {
   return true;
 }
 
+// `in` is read whole before `out` is written, so they may be the same block.
+template <typename Block>
+void Call(std::int16_t& number, const Block& in, Block& out) {
+  if (!ValidNumber(number)) return;
+  Machine& machine = CurrentMachine();
+  CpuRegisters regs;
+  CopyGeneral(in, regs);
+  regs.flags &= kLoadableFlags;
+  regs.ds = machine.ds();
+  regs.es = machine.es();
+  if constexpr (requires { in.ds; }) {
+    if (in.ds != 0xFFFF) regs.ds = in.ds;
+    if (in.es != 0xFFFF) regs.es = in.es;
+  }
+  machine.raiseInterrupt(static_cast<std::uint8_t>(number), regs);
+  machine.setSegments(regs.ds, regs.es);
+  CopyGeneral(regs, out);
+  if constexpr (requires { out.ds; }) {
+    out.ds = regs.ds;
+    out.es = regs.es;
+  }
+}
+
 }  // namespace
 
 void CallInterrupt(std::int16_t& number, const RegBlock& in, RegBlock& out) {
-  if (!ValidNumber(number)) return;
-  const RegBlock copy = in;  // `in` and `out` may be the same block
-  const CpuRegisters regs = Raise(CurrentMachine(), static_cast<std::uint8_t>(number), copy, false);
-  StoreGeneral(regs, out);
+  Call(number, in, out);
 }
 
 void CallInterruptX(std::int16_t& number, const RegBlockX& in, RegBlockX& out) {
-  if (!ValidNumber(number)) return;
-  const RegBlockX copy = in;
-  const CpuRegisters regs = Raise(CurrentMachine(), static_cast<std::uint8_t>(number), copy, true);
-  StoreGeneral(regs, out);
-  out.ds = regs.ds;
-  out.es = regs.es;
+  Call(number, in, out);
 }
 
 }  // namespace vxk::platform
