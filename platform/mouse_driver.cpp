@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <utility>
 
 #include "platform/pc_types.h"
 
@@ -62,10 +61,10 @@ void MouseDriver::handle(CpuRegisters& regs) {
       moveTo(Signed(regs.cx), Signed(regs.dx));
       break;
     case 0x0007:
-      setHorizontalLimits(Signed(regs.cx), Signed(regs.dx));
+      setLimits(Signed(regs.cx), Signed(regs.dx), limits_.minX, limits_.maxX);
       break;
     case 0x0008:
-      setVerticalLimits(Signed(regs.cx), Signed(regs.dx));
+      setLimits(Signed(regs.cx), Signed(regs.dx), limits_.minY, limits_.maxY);
       break;
     case 0x000A:
       // Only the software text cursor is drawn; a hardware cursor request
@@ -127,8 +126,7 @@ void MouseDriver::report(CpuRegisters& regs) {
 void MouseDriver::moveTo(int x, int y) {
   x_ = static_cast<std::int16_t>(std::clamp(x, -32768, 32767));
   y_ = static_cast<std::int16_t>(std::clamp(y, -32768, 32767));
-  clampToLimits();
-  noteMovement();
+  confine();
 }
 
 void MouseDriver::pointerMovedToCell(int row, int column) {
@@ -145,20 +143,11 @@ void MouseDriver::buttonsChanged(std::uint16_t bits) {
   if (buttonChanges_.size() > kMaxQueuedChanges) buttonChanges_.pop_front();
 }
 
-void MouseDriver::setHorizontalLimits(std::int16_t a, std::int16_t b) {
-  if (a > b) std::swap(a, b);
-  limits_.minX = a;
-  limits_.maxX = b;
-  clampToLimits();
-  noteMovement();
-}
-
-void MouseDriver::setVerticalLimits(std::int16_t a, std::int16_t b) {
-  if (a > b) std::swap(a, b);
-  limits_.minY = a;
-  limits_.maxY = b;
-  clampToLimits();
-  noteMovement();
+// The bounds may come in either order.
+void MouseDriver::setLimits(std::int16_t a, std::int16_t b, std::int16_t& low, std::int16_t& high) {
+  low = std::min(a, b);
+  high = std::max(a, b);
+  confine();
 }
 
 void MouseDriver::setExclusion(const CpuRegisters& regs) {
@@ -171,11 +160,12 @@ void MouseDriver::setExclusion(const CpuRegisters& regs) {
 }
 
 // The limits may reach beyond the screen; the pointer never does.
-void MouseDriver::clampToLimits() {
+void MouseDriver::confine() {
   x_ = std::clamp<std::int16_t>(x_, limits_.minX, limits_.maxX);
   y_ = std::clamp<std::int16_t>(y_, limits_.minY, limits_.maxY);
   x_ = std::clamp<std::int16_t>(x_, 0, kScreenWidth - 1);
   y_ = std::clamp<std::int16_t>(y_, 0, kScreenHeight - 1);
+  noteMovement();
 }
 
 void MouseDriver::noteMovement() {

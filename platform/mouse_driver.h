@@ -111,10 +111,11 @@ class MouseDriver {
   void hideCursor();
   void report(CpuRegisters& regs);
   void moveTo(int x, int y);
-  void setHorizontalLimits(std::int16_t a, std::int16_t b);
-  void setVerticalLimits(std::int16_t a, std::int16_t b);
+  void setLimits(std::int16_t a, std::int16_t b, std::int16_t& low, std::int16_t& high);
   void setExclusion(const CpuRegisters& regs);
-  void clampToLimits();
+  /// Keeps the pointer within the limits and the screen, then notes whether
+  /// it now lies in the exclusion area.
+  void confine();
   void noteMovement();  // enters the exclusion area, if any
   bool cursorInExclusion() const;
   std::int16_t cellX() const;

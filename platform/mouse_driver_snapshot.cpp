@@ -59,10 +59,7 @@ void MouseDriver::saveState(const CpuRegisters& regs) {
 void MouseDriver::restoreState(const CpuRegisters& regs) {
   const auto bytes = memory_.at(regs.es, regs.dx, kStateSize);
   if (bytes.empty()) return;
-  if (readSnapshot(bytes)) {
-    clampToLimits();
-    noteMovement();
-  }
+  if (readSnapshot(bytes)) confine();
 }
 
 void MouseDriver::writeSnapshot(std::span<std::uint8_t> bytes) const {
