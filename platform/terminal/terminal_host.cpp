@@ -1,5 +1,7 @@
 #include "platform/terminal/terminal_host.h"
 
+#include <algorithm>
+
 #include "platform/machine.h"
 #include "platform/terminal/posix_terminal.h"
 
@@ -56,27 +58,32 @@ void TerminalHost::poll(Machine& machine) {
     if (machine.mousePresent()) session_.enableMouse();
   }
   noteSignals();
-  const bool arrived = readInput(machine);
-  const bool changed = render(machine);
   const Millis now = SteadyMillis();
-  if (arrived || changed) {
-    lastActivity_ = now;
-    if (arrived) return;
-  }
+  const bool arrived = readInput(machine, now);
+  if (render(machine) || arrived) lastActivity_ = now;
+  if (arrived) return;
 
+  // The page cannot change while the program waits in here, so only input
+  // that ends the wait needs handling now; a signal that ends it is seen by
+  // the next poll, which follows at once.
   Millis wait = now - lastActivity_ >= kRestAfter ? kRestingWait : kIdleWait;
   if (auto deadline = decoder_.deadline()) {
     wait = *deadline > now ? std::min(wait, *deadline - now) : 0;
   }
-  const InputState state = WaitForInput(options_.inputFd, wait);
-  if (state == InputState::Gone) throw TerminalGone("the terminal has gone away");
-  noteSignals();
-  const bool arrivedLate = readInput(machine);
-  const bool changedLate = render(machine);
-  if (arrivedLate || changedLate) lastActivity_ = SteadyMillis();
+  switch (WaitForInput(options_.inputFd, wait)) {
+    case InputState::Gone:
+      throw TerminalGone("the terminal has gone away");
+    case InputState::Data: {
+      const Millis later = SteadyMillis();
+      if (readInput(machine, later)) lastActivity_ = later;
+      break;
+    }
+    case InputState::Nothing:
+      break;
+  }
 }
 
-bool TerminalHost::readInput(Machine& machine) {
+bool TerminalHost::readInput(Machine& machine, Millis now) {
   Delivery delivery(machine, renderer_, pointer_);
   bool arrived = false;
   for (;;) {
@@ -86,10 +93,10 @@ bool TerminalHost::readInput(Machine& machine) {
     if (state == InputState::Gone) throw TerminalGone("the terminal has gone away");
     if (state == InputState::Nothing) break;
     arrived = true;
-    decoder_.feed(std::string_view(buffer_.data(), length), SteadyMillis(), delivery);
+    decoder_.feed(std::string_view(buffer_.data(), length), now, delivery);
     if (length < buffer_.size()) break;
   }
-  decoder_.expire(SteadyMillis(), delivery);
+  decoder_.expire(now, delivery);
   return arrived;
 }
 

@@ -55,8 +55,8 @@ class TerminalHost : public Host {
 
  private:
   class Delivery;
-  bool readInput(Machine& machine);  // true when any byte arrived
-  bool render(Machine& machine);     // true when the screen changed
+  bool readInput(Machine& machine, Millis now);  // true when any byte arrived
+  bool render(Machine& machine);                 // true when the screen changed
   void noteSignals();
 
   Options options_;
