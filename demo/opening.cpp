@@ -14,8 +14,6 @@ namespace vxk::demo {
 
 namespace {
 
-constexpr float kSecondsPerDay = 24.0f * 60.0f * 60.0f;
-
 void ChoosePrompt(std::string_view prompt) {
   DemoState& s = State();
   s.continuePrompt = std::string(prompt);
@@ -27,12 +25,12 @@ void ChoosePrompt(std::string_view prompt) {
 std::string AwaitAnswer() {
   const float start = screen::TimeOfDay();
   const float limit = start + 30.0f;
+  // Counted on past midnight: the time of day starts again at 0 there, and
+  // an unanswered question must not wait forever.
+  screen::RunningClock clock(start);
   for (;;) {
     const std::string answer = screen::UpperCase(screen::ReadKey());
-    float now = screen::TimeOfDay();
-    // The clock starts again at midnight; without this the limit would never
-    // be passed and an unanswered question would wait forever.
-    if (now < start) now += kSecondsPerDay;
+    const double now = clock.read();
     if (answer == "Y" || answer == "N") return answer;
     if (now > limit) return {};
   }

@@ -53,6 +53,23 @@ std::string ReadKey();
 /// Seconds since midnight, from the clock's hundredths.
 float TimeOfDay();
 
+/// The time of day counted on from a first reading, for waits that must end
+/// even when they cross midnight, where the time of day starts again at 0.
+/// Each reading smaller than the one before starts a new day. Before any
+/// wrap the value is the reading itself, so a comparison with an end time
+/// computed in single precision is the plain one.
+class RunningClock {
+ public:
+  /// `first` is the time of day read at the start of the wait.
+  explicit RunningClock(float first) : previous_(first) {}
+  /// Reads the time of day once: seconds since the midnight before `first`.
+  double read();
+
+ private:
+  float previous_;
+  double days_ = 0.0;
+};
+
 /// The attribute byte of the cell at row 1-25, column 1-80; out of range is
 /// fatal.
 std::int16_t CellAttribute(int row, int column,

@@ -10,7 +10,6 @@ namespace vxk::screen {
 
 namespace {
 
-constexpr float kSecondsPerDay = 24.0f * 60.0f * 60.0f;
 // Long enough that a key struck together with the failing one is not taken
 // as the answer to the report.
 constexpr float kPauseSeconds = 0.5f;
@@ -43,10 +42,8 @@ std::string Address(Module module, const std::source_location& where) {
 // Polls the clock until `seconds` have passed, across midnight as well.
 void Pause(float seconds) {
   const float start = TimeOfDay();
-  for (;;) {
-    float passed = TimeOfDay() - start;
-    if (passed < 0) passed += kSecondsPerDay;
-    if (passed >= seconds) return;
+  RunningClock clock(start);
+  while (clock.read() - start < seconds) {
   }
 }
 

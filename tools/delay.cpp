@@ -7,29 +7,6 @@ namespace vxk::tools {
 
 namespace {
 
-constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
-
-// The time of day starts again at 0 at midnight, so a wait whose end lies
-// past midnight would never see a reading beyond it. Readings are counted on
-// from the first one instead: each time one is smaller than the one before,
-// a day has begun. Before any wrap the value is the reading itself, so the
-// comparison with the end time is the plain single-precision one.
-class ElapsedClock {
- public:
-  explicit ElapsedClock(float first) : previous_(first) {}
-
-  double read() {
-    const float reading = screen::TimeOfDay();
-    if (reading < previous_) days_ += 1.0;
-    previous_ = reading;
-    return static_cast<double>(reading) + days_ * kSecondsPerDay;
-  }
-
- private:
-  float previous_;
-  double days_ = 0.0;
-};
-
 void EmptyKeyboard() {
   while (!screen::ReadKey().empty()) {
   }
@@ -41,7 +18,7 @@ void Delay(float seconds, std::int16_t mode) {
   screen::ModuleScope scope(screen::Module::Vexkit);
   const float start = screen::TimeOfDay();
   const double end = static_cast<double>(start + seconds);
-  ElapsedClock clock(start);
+  screen::RunningClock clock(start);
 
   // Asked on every call, in both modes: the driver's presence is never
   // remembered, and a present driver gets its enable request each time.
