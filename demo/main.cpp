@@ -1,7 +1,6 @@
 // vxk-demo: the toolkit's self-running demonstration on this terminal.
 
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -53,17 +52,15 @@ int Run(bool mouse) {
     std::fprintf(stderr, "vxk-demo: %s; it needs a terminal to run in.\n", error->c_str());
     return 1;
   }
-  int status = 0;
+  int status = 1;
   try {
     vxk::platform::Machine machine(host, vxk::platform::Machine::Options{mouse});
     vxk::platform::MachineInstallation installation(machine);
     status = vxk::screen::RunProgram(vxk::demo::RunDemo);
   } catch (const std::exception& e) {
-    host.stop();
+    host.stop();  // so that the message stays on the user's screen
     std::fprintf(stderr, "vxk-demo: %s\n", e.what());
-    return 1;
   }
-  host.stop();
   return status;
 }
 

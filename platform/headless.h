@@ -9,7 +9,6 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
-#include <string_view>
 
 #include "platform/host.h"
 #include "platform/machine.h"

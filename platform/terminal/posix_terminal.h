@@ -20,8 +20,8 @@ enum class InputState { Data, Nothing, Gone };
 /// mode with VMIN = VTIME = 0); `length` is set to the number of bytes read.
 InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t& length);
 
-/// Waits up to `timeout` for input on `fd`. Returns early, with false, when
-/// a signal arrives. Gone when the terminal has hung up.
+/// Waits up to `timeout` for input on `fd`: Data when some came, Nothing on
+/// a timeout or a signal, Gone when the terminal has hung up.
 InputState WaitForInput(int fd, Millis timeout);
 
 /// The terminal's size in cells, or 0x0 when it cannot say.
