@@ -39,12 +39,13 @@ void DemoOnPty::type(const std::string& bytes) {
   if (::write(master_, bytes.data(), bytes.size()) < 0) ended_ = true;
 }
 
-bool DemoOnPty::readFor(Clock::duration limit) {
+bool DemoOnPty::readFor(Clock::duration limit, Clock::time_point* readyAt) {
   if (ended_) return false;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
   pollfd p{master_, POLLIN, 0};
   const int ready = ::poll(&p, 1, static_cast<int>(ms));
   if (ready <= 0) return false;
+  if (readyAt != nullptr) *readyAt = Clock::now();
   char buffer[8192];
   const ssize_t n = ::read(master_, buffer, sizeof buffer);
   if (n <= 0 && errno != EINTR) {
@@ -63,12 +64,7 @@ bool DemoOnPty::settle(Clock::duration quiet, Clock::duration limit) {
 }
 
 bool DemoOnPty::firstByte(Clock::duration limit, Clock::time_point& at) {
-  if (ended_) return false;
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
-  pollfd p{master_, POLLIN, 0};
-  if (::poll(&p, 1, static_cast<int>(ms)) <= 0) return false;
-  at = Clock::now();
-  return readFor(std::chrono::milliseconds(0)) || running();
+  return readFor(limit, &at);
 }
 
 double DemoOnPty::processorSeconds() const {

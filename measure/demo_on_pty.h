@@ -37,7 +37,9 @@ class DemoOnPty {
   double processorSecondsFine() const;
 
  private:
-  bool readFor(Clock::duration limit);  // false on timeout or end
+  /// Reads what came within `limit`; false on timeout or end. `readyAt`,
+  /// when given, is when the output was there to read.
+  bool readFor(Clock::duration limit, Clock::time_point* readyAt = nullptr);
 
   pid_t pid_ = -1;
   int master_ = -1;
