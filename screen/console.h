@@ -49,6 +49,9 @@ std::string FormatUsing(std::string_view picture, std::initializer_list<std::int
 /// Never waits: "" when no key is waiting, else one key: its character, or
 /// the two bytes 0 and its scan code.
 std::string ReadKey();
+/// Reads and drops every key typed so far, so that only a key typed from now
+/// on answers the wait that follows.
+void DiscardKeys();
 
 /// Seconds since midnight, from the clock's hundredths.
 float TimeOfDay();

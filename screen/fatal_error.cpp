@@ -61,8 +61,7 @@ void StopWithError(std::string_view message, std::source_location where) {
   ConsoleNewLine();
   ConsolePrint("Hit any key to return to system");
   Pause(kPauseSeconds);
-  while (!ReadKey().empty()) {
-  }
+  DiscardKeys();
   while (ReadKey().empty()) {
   }
   ConsoleNewLine();

@@ -23,6 +23,11 @@ std::string ReadKey() {
   return std::string(1, static_cast<char>(key->character));
 }
 
+void DiscardKeys() {
+  while (!ReadKey().empty()) {
+  }
+}
+
 float TimeOfDay() {
   // Hundredths of a day fit a float's mantissa exactly, so the only rounding
   // is the division's.

@@ -5,15 +5,6 @@
 
 namespace vxk::tools {
 
-namespace {
-
-void EmptyKeyboard() {
-  while (!screen::ReadKey().empty()) {
-  }
-}
-
-}  // namespace
-
 void Delay(float seconds, std::int16_t mode) {
   screen::ModuleScope scope(screen::Module::Vexkit);
   const float start = screen::TimeOfDay();
@@ -32,7 +23,7 @@ void Delay(float seconds, std::int16_t mode) {
   }
 
   // Keys typed before the wait must not end it.
-  EmptyKeyboard();
+  screen::DiscardKeys();
   double now = 0.0;  // with no time limit it stays 0 and never passes the end
   for (;;) {
     if (seconds != 0.0f) now = clock.read();
