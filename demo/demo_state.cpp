@@ -2,12 +2,13 @@
 
 #include "platform/current.h"
 #include "screen/console.h"
+#include "screen/direct_video.h"
 
 namespace vxk::demo {
 
 namespace {
 screen::FixedString BlankImage() {
-  return screen::FixedString(kScreenImageBytes);
+  return screen::FixedString(screen::kScreenImageBytes);
 }
 }  // namespace
 

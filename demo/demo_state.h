@@ -12,7 +12,6 @@
 namespace vxk::demo {
 
 inline constexpr int kSlotCount = 9;
-inline constexpr std::size_t kScreenImageBytes = 4000;
 /// Our own 27-character notice, shown between the brackets on the bottom
 /// edge of the title window and of the closing screen.
 inline constexpr std::string_view kNoticeText = "Vexkit Library  Version 1.0";

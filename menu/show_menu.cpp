@@ -18,7 +18,6 @@ namespace {
 const std::string kUp{'\0', '\x48'};
 const std::string kDown{'\0', '\x50'};
 const std::string kEnter{'\r'};
-constexpr std::size_t kScreenImageBytes = 4000;
 
 // One call of the menu: its tables and the screen image of the drawn menu
 // are made afresh for the call and kept until it returns.
@@ -32,7 +31,8 @@ class MenuRun {
           return items;
         })),
         rows_(screen::WithArrayMemory([] { return std::vector<std::int16_t>(kItemCount); })),
-        image_(screen::WithArrayMemory([] { return screen::FixedString(kScreenImageBytes); })) {}
+        image_(screen::WithArrayMemory(
+            [] { return screen::FixedString(screen::kScreenImageBytes); })) {}
 
   void detectMouse() {
     std::int16_t present = 0;

@@ -24,7 +24,7 @@ bool InTextMode() {
 }
 
 std::size_t CopyLength(std::size_t imageLength) {
-  return std::min<std::size_t>(imageLength, platform::kPageBytes);
+  return std::min(imageLength, kScreenImageBytes);
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // Direct video: writes into the display page without the console, and
 // whole-screen save and recall.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/pc_types.h"
 #include "screen/text.h"
 
 namespace vxk::screen {
+
+/// The length of a whole-screen image: character and attribute of each cell.
+inline constexpr std::size_t kScreenImageBytes = platform::kPageBytes;
 
 /// Writes the bytes of `text` into consecutive cells from (row, column), each
 /// with the low byte of `attribute`. The cell index runs on past column 80 to
