@@ -19,7 +19,6 @@ class KeyboardBuffer {
   std::optional<PcKey> take();
   bool empty() const { return keys_.empty(); }
   std::size_t size() const { return keys_.size(); }
-  void clear() { keys_.clear(); }
 
  private:
   std::deque<PcKey> keys_;

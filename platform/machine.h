@@ -39,7 +39,6 @@ class Machine {
   MouseDriver& mouseDriver() { return mouse_; }
   const MouseDriver& mouseDriver() const { return mouse_; }
   bool mousePresent() const { return mousePresent_; }
-  Host& host() { return host_; }
 
   /// Distinguishes machines from one another for the lifetime of the process.
   std::uint64_t serial() const { return serial_; }
@@ -51,8 +50,6 @@ class Machine {
   std::optional<PcKey> readKey();
   /// Hundredths of a second since midnight.
   std::uint32_t timeOfDay();
-  /// Lets the host deliver input and bring the display up to date.
-  void poll() { host_.poll(*this); }
 
   /// Raises software interrupt `number` with the processor registers `regs`:
   /// 10h the video firmware, 21h the operating system, 33h the mouse driver.
