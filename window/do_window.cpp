@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "screen/console.h"
 #include "screen/direct_video.h"
@@ -21,6 +22,13 @@ bool LiesOnScreen(int row, int column, int height, int width) {
   return column >= 1 && row >= 1 && column + width - 1 <= 80 && row + height - 1 <= 25;
 }
 
+// The drawing counts in int; its positions stay next to a window that lies
+// on the screen, so they always fit the 16-bit arguments.
+void WriteLine(std::string_view line, int row, int column, std::int16_t attribute) {
+  screen::PrtScrn(line, static_cast<std::int16_t>(row), static_cast<std::int16_t>(column),
+                  attribute);
+}
+
 // Lines are built with the repeated-character rule, so a framed width below
 // 2 (or a negative width) stops the program from here, as the toolkit always
 // has, instead of drawing a torn frame.
@@ -30,38 +38,29 @@ std::string FrameLine(std::uint8_t left, std::uint8_t fill, std::uint8_t right, 
 
 void DrawFramed(const FrameStyle& style, int row, int column, int height, int width,
                 std::int16_t attribute) {
-  const auto at = [&](const std::string& line, int r) {
-    screen::PrtScrn(line, static_cast<std::int16_t>(r), static_cast<std::int16_t>(column),
-                    attribute);
-  };
   const std::string top = FrameLine(style.topLeft, style.topLine, style.topRight, width);
   const std::string middle = FrameLine(style.leftSide, kBlank, style.rightSide, width);
   const std::string bottom =
       FrameLine(style.bottomLeft, style.bottomLine, style.bottomRight, width);
-  at(top, row);
-  for (int r = row + 1; r <= row + height - 2; ++r) at(middle, r);
+  WriteLine(top, row, column, attribute);
+  for (int r = row + 1; r <= row + height - 2; ++r) WriteLine(middle, r, column, attribute);
   // A window of one row (or less) still gets its bottom edge, just below.
-  at(bottom, height >= 2 ? row + height - 1 : row + 1);
+  WriteLine(bottom, height >= 2 ? row + height - 1 : row + 1, column, attribute);
 }
 
 void DrawFilled(int row, int column, int height, int width, std::int16_t attribute) {
   const std::string line = screen::RepeatChar(width, kBlank);
-  for (int r = row; r <= row + height - 1; ++r) {
-    screen::PrtScrn(line, static_cast<std::int16_t>(r), static_cast<std::int16_t>(column),
-                    attribute);
-  }
+  for (int r = row; r <= row + height - 1; ++r) WriteLine(line, r, column, attribute);
 }
 
 void DrawShadow(const ShadowPlacement& placement, int row, int height, int width,
                 std::int16_t attribute) {
   const std::string side = screen::RepeatChar(2, kShade);
   for (int r = row + 1; r <= row + height - 1; ++r) {
-    screen::PrtScrn(side, static_cast<std::int16_t>(r),
-                    static_cast<std::int16_t>(placement.sideColumn), attribute);
+    WriteLine(side, r, placement.sideColumn, attribute);
   }
   const int bottomRow = height < 1 ? row + 1 : row + height;
-  screen::PrtScrn(screen::RepeatChar(width, kShade), static_cast<std::int16_t>(bottomRow),
-                  static_cast<std::int16_t>(placement.bottomColumn), attribute);
+  WriteLine(screen::RepeatChar(width, kShade), bottomRow, placement.bottomColumn, attribute);
 }
 
 void DrawTitle(const FrameStyle* style, std::string_view title, int titlePosition, int row,
@@ -78,8 +77,7 @@ void DrawTitle(const FrameStyle* style, std::string_view title, int titlePositio
   // whole or a half number and halves go to the even neighbour.
   const int titleColumn =
       screen::RoundToInt16(column + (width - static_cast<double>(text.size())) / 2.0);
-  screen::PrtScrn(text, static_cast<std::int16_t>(titleRow), static_cast<std::int16_t>(titleColumn),
-                  attribute);
+  WriteLine(text, titleRow, titleColumn, attribute);
 }
 
 }  // namespace
