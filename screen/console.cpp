@@ -16,16 +16,24 @@ std::uint8_t* CellAt(int row, int column) {
   return &platform::CurrentMachine().page()[2 * ((row - 1) * kColumns + (column - 1))];
 }
 
+bool OnPage(int row, int column) {
+  return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+}
+
+void BlankRow(int row, std::uint8_t attribute) {
+  for (int column = 1; column <= kColumns; ++column) {
+    std::uint8_t* cell = CellAt(row, column);
+    cell[0] = ' ';
+    cell[1] = attribute;
+  }
+}
+
 // Moves rows 2-25 up one row and blanks row 25 in the current attribute.
 void ScrollUp(std::uint8_t attribute) {
   platform::TextPage& page = platform::CurrentMachine().page();
   constexpr int kRowBytes = 2 * kColumns;
   std::copy(page.begin() + kRowBytes, page.end(), page.begin());
-  for (int column = 1; column <= kColumns; ++column) {
-    std::uint8_t* cell = CellAt(kRows, column);
-    cell[0] = ' ';
-    cell[1] = attribute;
-  }
+  BlankRow(kRows, attribute);
 }
 
 bool InRange(std::optional<int> value, int highest) {
@@ -56,21 +64,13 @@ void SetColors(std::optional<int> foreground, std::optional<int> background,
 
 void ClearScreen() {
   ConsoleState& console = Console();
-  for (int row = 1; row <= kRows; ++row) {
-    for (int column = 1; column <= kColumns; ++column) {
-      std::uint8_t* cell = CellAt(row, column);
-      cell[0] = ' ';
-      cell[1] = console.attribute;
-    }
-  }
+  for (int row = 1; row <= kRows; ++row) BlankRow(row, console.attribute);
   console.cursorRow = 1;
   console.cursorColumn = 1;
 }
 
 void LocateCursor(int row, int column, std::source_location where) {
-  if (row < 1 || row > kRows || column < 1 || column > kColumns) {
-    StopWithError("Illegal function call", where);
-  }
+  if (!OnPage(row, column)) StopWithError("Illegal function call", where);
   Console().cursorRow = row;
   Console().cursorColumn = column;
 }
@@ -100,9 +100,7 @@ void ConsolePrint(std::string_view text) {
 }
 
 std::int16_t CellAttribute(int row, int column, std::source_location where) {
-  if (row < 1 || row > kRows || column < 1 || column > kColumns) {
-    StopWithError("Illegal function call", where);
-  }
+  if (!OnPage(row, column)) StopWithError("Illegal function call", where);
   return CellAt(row, column)[1];
 }
 
