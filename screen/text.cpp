@@ -60,14 +60,10 @@ std::string Join(std::initializer_list<std::string_view> parts, std::source_loca
 }
 
 int Compare(std::string_view a, std::string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+  // char_traits<char> orders bytes as unsigned char and a proper prefix
+  // first, whatever the signedness of char.
+  const int order = a.compare(b);
+  return (order > 0) - (order < 0);
 }
 
 FixedString::FixedString(std::size_t length, std::string_view text)
