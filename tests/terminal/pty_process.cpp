@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cerrno>
 #include <csignal>
@@ -68,10 +69,19 @@ PtyProcess::~PtyProcess() {
 
 PtyProcess PtyProcess::Fork(int rows, int columns, const std::function<int()>& body) {
   winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0, 0};
-  int master = -1;
-  const pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
-  if (pid < 0) throw std::runtime_error("forkpty failed");
+  int master = -1, slave = -1;
+  if (::openpty(&master, &slave, nullptr, nullptr, &size) != 0) {
+    throw std::runtime_error("openpty failed");
+  }
+  // Read before the child runs: a child quick to take the terminal over
+  // would otherwise have changed the modes already.
+  termios initial{};
+  ::tcgetattr(slave, &initial);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
+    ::close(master);
+    ::login_tty(slave);
     int result = 99;
     try {
       result = body();
@@ -79,8 +89,7 @@ PtyProcess PtyProcess::Fork(int rows, int columns, const std::function<int()>& b
     }
     std::_Exit(result);
   }
-  termios initial{};
-  ::tcgetattr(master, &initial);
+  ::close(slave);
   return PtyProcess(pid, master, initial);
 }
 
