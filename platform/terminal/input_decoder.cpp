@@ -155,10 +155,10 @@ void InputDecoder::utf8(std::uint8_t b, InputSink& sink) {
   codePoint_ = (codePoint_ << 6) | (b & 0x3F);
   if (--continuationBytes_ > 0) return;
   reset();
+  // An overlong form is no character. Surrogates and code points beyond
+  // U+10FFFF need no check of their own: the code page has none of them.
   constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = codePoint_ >= kSmallest[utf8Length_] && codePoint_ <= 0x10FFFF &&
-                     (codePoint_ < 0xD800 || codePoint_ > 0xDFFF);
-  if (!valid) return;
+  if (codePoint_ < kSmallest[utf8Length_]) return;
   if (auto code = UnicodeToCp437(codePoint_)) sink.onKey(PcKey{*code, 0});
 }
 
