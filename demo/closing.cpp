@@ -1,7 +1,6 @@
 // The closing screen and the program's exit.
 
 #include "demo/demo_state.h"
-#include "demo/demo_texts.h"
 #include "demo/scenes.h"
 #include "mouse/mouse.h"
 #include "platform/interrupts.h"

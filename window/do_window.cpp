@@ -2,7 +2,6 @@
 #include <string>
 #include <string_view>
 
-#include "screen/console.h"
 #include "screen/direct_video.h"
 #include "screen/program.h"
 #include "screen/rounding.h"

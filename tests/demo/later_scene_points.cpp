@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 
 #include "demo/demo_state.h"
-#include "demo/demo_texts.h"
 #include "demo/scene_points.h"
 
 namespace vxk::testing {

@@ -3,13 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <vector>
 
-#include "demo/demo_state.h"
-#include "demo/demo_texts.h"
 #include "demo/scene_points.h"
 
 namespace vxk::testing {

@@ -10,8 +10,6 @@
 #include "demo/demo_state.h"
 #include "demo/demo_texts.h"
 #include "demo/scene_points.h"
-#include "screen/console.h"
-#include "screen/program.h"
 
 namespace vxk::testing {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 
 #include "demo/demo_state.h"
 #include "demo/demo_texts.h"
