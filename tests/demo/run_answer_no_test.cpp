@@ -10,7 +10,6 @@
 
 #include "demo/demo.h"
 #include "demo/demo_state.h"
-#include "demo/demo_texts.h"
 #include "demo/scene_points.h"
 
 namespace vxk::testing {
@@ -131,10 +130,7 @@ TEST_P(DemoRunDeclined, KeysDriveEveryScreenAndTheMouseIsLeftAlone) {
   const int status = RunWatched(viewer, demo::RunDemo);
   const std::uint64_t end = pc.host.elapsed();
 
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(demo::TextsRead(), 81);
-  EXPECT_TRUE(pc.host.scriptDone()) << pc.host.stepsLeft() << " steps of the viewer left";
-  ExpectBlankedScreen(Page(pc.machine.page()));
+  ExpectScriptEnded(pc, status);
   const auto& driver = pc.machine.mouseDriver();
   EXPECT_EQ(CallsBesidesWaiting(driver), *callsBefore)
       << "neither the mouse services scene nor the exit calls a mouse routine";

@@ -8,7 +8,6 @@
 
 #include "demo/demo.h"
 #include "demo/demo_state.h"
-#include "demo/demo_texts.h"
 #include "demo/scene_points.h"
 
 namespace vxk::testing {
@@ -199,10 +198,7 @@ TEST(DemoRunWithMouse, ClicksAndThePointerDriveEveryScene) {
 
   const int status = RunWatched(viewer, demo::RunDemo);
 
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(demo::TextsRead(), 81);
-  EXPECT_TRUE(pc.host.scriptDone()) << pc.host.stepsLeft() << " steps of the viewer left";
-  ExpectBlankedScreen(Page(pc.machine.page()));
+  ExpectScriptEnded(pc, status);
   EXPECT_EQ(pc.machine.mouseDriver().callCount(0x0000), 2u)
       << "reset at the answer and at the exit";
   EXPECT_FALSE(pc.machine.mouseDriver().cursorShown());

@@ -6,7 +6,6 @@
 
 #include "demo/demo.h"
 #include "demo/demo_state.h"
-#include "demo/demo_texts.h"
 #include "demo/scene_points.h"
 #include "screen/console.h"
 
@@ -49,10 +48,7 @@ TEST(DemoRunWithoutMouse, EveryScreenByKeysAlone) {
 
   const int status = RunWatched(viewer, demo::RunDemo);
 
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(demo::TextsRead(), 81);
-  EXPECT_TRUE(pc.host.scriptDone()) << pc.host.stepsLeft() << " steps of the viewer left";
-  ExpectBlankedScreen(Page(pc.machine.page()));
+  ExpectScriptEnded(pc, status);
   EXPECT_EQ(screen::Console().cursorRow, 1);
   EXPECT_EQ(screen::Console().cursorColumn, 1);
   EXPECT_EQ(pc.machine.interruptsRaised(0x33), 0u) << "no driver, no driver call";

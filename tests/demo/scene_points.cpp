@@ -127,8 +127,11 @@ void AddKeyMenuPoints(ViewerScript& viewer) {
       },
       Press('\r'));
 }
-void ExpectBlankedScreen(const Page& page) {
-  ExpectBlank(page, 1, 1, 25, 80, 0x07);
+void ExpectScriptEnded(const HeadlessPc& pc, int status) {
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(demo::TextsRead(), 81);
+  EXPECT_TRUE(pc.host.scriptDone()) << pc.host.stepsLeft() << " steps of the viewer left";
+  ExpectBlank(Page(pc.machine.page()), 1, 1, 25, 80, 0x07);
 }
 
 std::uint64_t ReachedAt(const ViewerScript& viewer, const std::string& name) {

@@ -72,8 +72,9 @@ void AddApologyPoints(ViewerScript& viewer, const PathChoice& path);
 /// The closing screen.
 void AddClosingPoint(ViewerScript& viewer, const PathChoice& path);
 
-/// After the exit: every cell a blank in light grey on black.
-void ExpectBlankedScreen(const Page& page);
+/// The whole script ran: exit status 0, every text read, every step of the
+/// viewer taken, and after the exit every cell a blank in light grey on black.
+void ExpectScriptEnded(const HeadlessPc& pc, int status);
 
 /// Pauses between screens that the script shows one after the other, in
 /// virtual hundredths, from the points' names.
