@@ -28,14 +28,19 @@ PathChoice MousePath() {
   return {std::string(demo::kMousePrompt), 26, Click(1)};
 }
 
+namespace {
+bool InAny(const auto& rects, int row, int column) {
+  return std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
+    return row >= r.top && row <= r.bottom && column >= r.left && column <= r.right;
+  });
+}
+}  // namespace
+
 void ExpectSameScreen(const Page& page, const Page& other, std::initializer_list<Rect> except) {
   int differences = 0;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      const bool excepted = std::any_of(except.begin(), except.end(), [&](const Rect& r) {
-        return row >= r.top && row <= r.bottom && column >= r.left && column <= r.right;
-      });
-      if (excepted) continue;
+      if (InAny(except, row, column)) continue;
       if (page.charAt(row, column) != other.charAt(row, column) ||
           page.attrAt(row, column) != other.attrAt(row, column)) {
         if (++differences <= 5)
@@ -51,10 +56,7 @@ void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<R
   int differences = 0;
   for (int row = region.top; row <= region.bottom; ++row) {
     for (int column = region.left; column <= region.right; ++column) {
-      const bool isCovered = std::any_of(covered.begin(), covered.end(), [&](const Rect& r) {
-        return row >= r.top && row <= r.bottom && column >= r.left && column <= r.right;
-      });
-      if (isCovered) continue;
+      if (InAny(covered, row, column)) continue;
       if (page.charAt(row, column) != ' ' || page.attrAt(row, column) != attribute) {
         if (++differences <= 5)
           ADD_FAILURE() << "not a blank in attribute " << attribute << " at row " << row
