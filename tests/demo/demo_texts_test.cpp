@@ -10,7 +10,7 @@
 #include "demo/demo_state.h"
 #include "demo/page_checks.h"
 #include "screen/console.h"
-#include "screen/program.h"
+#include "screen/stop_check.h"
 #include "support/headless_pc.h"
 
 namespace vxk::testing {
@@ -62,24 +62,22 @@ TEST(DemoTexts, BlanksInsideAndAtTheEndAreKept) {
 
 TEST(DemoTexts, ReaderHandsOutTheItemsInOrderThenStopsWithOutOfData) {
   HeadlessPc pc;
-  // The fatal report waits for a key after a short pause.
-  pc.host.character(5.0, ' ');
   std::vector<std::string> read;
-  const int status = screen::RunProgram([&] {
-    for (int i = 0; i <= demo::kDemoTextCount; ++i) read.push_back(demo::ReadText());
-  });
+  const auto outcome = RunExpectingStop(
+      pc,
+      [&] {
+        for (int i = 0; i <= demo::kDemoTextCount; ++i) read.push_back(demo::ReadText());
+      },
+      "Out of DATA");
 
-  EXPECT_EQ(status, 0);
+  EXPECT_EQ(outcome.status, 0);
   ASSERT_EQ(read.size(), 81u) << "the 82nd read must not return";
   for (int item = 1; item <= demo::kDemoTextCount; ++item) {
     EXPECT_EQ(read[item - 1], demo::DemoText(item)) << "read number " << item;
   }
   EXPECT_EQ(demo::TextsRead(), 81);
-  bool reported = false;
-  for (int row = 1; row <= 25; ++row) {
-    reported = reported || pc.row(row).find("Out of DATA in module VXK-DEMO at address") == 0;
-  }
-  EXPECT_TRUE(reported) << "the fatal error report names the message and the module";
+  EXPECT_TRUE(outcome.reportLine.starts_with("Out of DATA in module VXK-DEMO at address"))
+      << "the fatal error report names the message and the module";
 }
 
 TEST(DemoStartUp, BuildsTheBracketsAndPicturesAndClearsToBlue) {

@@ -4,7 +4,7 @@
 
 #include "mouse/mouse.h"
 #include "mouse_fixture.h"
-#include "screen/program.h"
+#include "screen/stop_check.h"
 
 namespace vxk::mouse {
 namespace {
@@ -76,20 +76,17 @@ TEST_F(MouseRoutinesTest, SaveCreatesTheBufferWithTwoWordsMoreThanTheSnapshotAnd
 TEST_F(MouseRoutinesTest, SaveWithoutMemoryStopsWithOutOfMemory) {
   auto& memory = pc().machine.memory();
   ASSERT_TRUE(memory.allocate(memory.kCapacity));
-  pc().script().character(2.0, ' ');
-  bool ranOn = false;
-  const int status = screen::RunProgram([&] {
-    std::int16_t mode = 2;
-    MouseReset(mode);
-    ranOn = true;
-  });
-  EXPECT_EQ(status, 0);
-  EXPECT_FALSE(ranOn);
-  bool reported = false;
-  for (int row = 1; row <= 25; ++row) {
-    reported = reported || pc().row(row).starts_with("Out of memory in module VXMOUSE  at ");
-  }
-  EXPECT_TRUE(reported);
+  const auto outcome = vxk::testing::RunExpectingStop(
+      pc(),
+      [] {
+        std::int16_t mode = 2;
+        MouseReset(mode);
+      },
+      "Out of memory");
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_FALSE(outcome.finished);
+  EXPECT_TRUE(outcome.reportLine.starts_with("Out of memory in module VXMOUSE  at "))
+      << outcome.reportLine;
 }
 
 }  // namespace

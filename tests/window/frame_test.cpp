@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screen/program.h"
+#include "screen/stop_check.h"
 #include "support/headless_pc.h"
 #include "window/cp437_picture.h"
 #include "window/window.h"
@@ -213,13 +213,6 @@ TEST(DoWindowTest, DrawsNothingForAWindowOffTheScreen) {
   EXPECT_EQ(pc.charAt(25, 80), 217);
 }
 
-bool ScreenShows(const HeadlessPc& pc, std::string_view text) {
-  for (int row = 1; row <= 25; ++row) {
-    if (pc.row(row).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // A frame needs two corners; a narrower framed window (or a negative width)
 // is an error of the caller that stops the program, reported in this unit.
 TEST(DoWindowTest, StopsOnAWidthTooSmallForTheLines) {
@@ -228,11 +221,11 @@ TEST(DoWindowTest, StopsOnAWidthTooSmallForTheLines) {
   };
   for (const Case& c : {Case{1, 1}, Case{0, 5}, Case{-1, 0}}) {
     HeadlessPc pc;
-    pc.script().character(2.0, ' ');
-    const int status =
-        screen::RunProgram([&] { DoWindow(5, 5, 4, c.width, 7, 0, c.frame, 0, "", 0); });
-    EXPECT_EQ(status, 0);
-    EXPECT_TRUE(ScreenShows(pc, "Illegal function call in module VXWIND   at address "))
+    const auto outcome = testing::RunExpectingStop(
+        pc, [&] { DoWindow(5, 5, 4, c.width, 7, 0, c.frame, 0, "", 0); }, "Illegal function call");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(
+        outcome.reportLine.starts_with("Illegal function call in module VXWIND   at address "))
         << "width " << c.width << " frame " << c.frame;
   }
 }
