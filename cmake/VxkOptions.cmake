@@ -20,18 +20,26 @@ function(vxk_library name alias)
   vxk_set_options(${name})
 endfunction()
 
-# vxk_test_suite(name folder deps...): one GoogleTest binary from the .cpp
-# files of tests/<folder>, registered case by case with ctest.
+# vxk_test_suite(name folder [RUNS_DEMO] deps...): one GoogleTest binary from
+# the .cpp files of tests/<folder>, registered case by case with ctest. The
+# suites that RUNS_DEMO drive the real program, found through VXK_DEMO_BINARY;
+# only they wait for it to be built.
 function(vxk_test_suite name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RUNS_DEMO" "" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
+                                        GTest::gmock)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   vxk_set_options(${name})
-  # Tests that drive the real program find it through VXK_DEMO_BINARY.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT_MODIFICATION "VXK_DEMO_BINARY=set:$<TARGET_FILE:vxk-demo>")
+  if(arg_RUNS_DEMO)
+    add_dependencies(${name} vxk-demo)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT_MODIFICATION "VXK_DEMO_BINARY=set:$<TARGET_FILE:vxk-demo>")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
