@@ -35,6 +35,14 @@ void MouseChosen() {
   screen::ClearScreen();
 }
 
+// Runs the mouse services scene from that state.
+int RunMouseServices(ViewerScript& viewer) {
+  return RunWatched(viewer, [] {
+    MouseChosen();
+    demo::MouseServicesScene();
+  });
+}
+
 struct PlayCase {
   const char* name;
   std::vector<std::uint16_t> clicks;  // one per pass through the play, the last one ends it
@@ -70,12 +78,7 @@ TEST_P(MousePlayground, EndsOnlyOnALeftClickInStateOne) {
       },
       Click(kLeft));
 
-  EXPECT_EQ(RunWatched(viewer,
-                       [] {
-                         MouseChosen();
-                         demo::MouseServicesScene();
-                       }),
-            0);
+  EXPECT_EQ(RunMouseServices(viewer), 0);
 
   EXPECT_EQ(demo::TextsRead(), 67);
   EXPECT_TRUE(pc.host.scriptDone());
@@ -138,12 +141,7 @@ TEST_P(MouseBlackHole, HidesTheCursorOnlyOverTheHole) {
   viewer.at("looked", 58, AnyScreen, nullptr, Click(kLeft));
   viewer.at("mouse routines", 67, AnyScreen, nullptr, Click(kLeft));
 
-  EXPECT_EQ(RunWatched(viewer,
-                       [] {
-                         MouseChosen();
-                         demo::MouseServicesScene();
-                       }),
-            0);
+  EXPECT_EQ(RunMouseServices(viewer), 0);
 
   ASSERT_EQ(shown->size(), 40u);
   // Every pass of the play, whichever of its polls the cursor is seen at.
