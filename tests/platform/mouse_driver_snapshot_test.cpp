@@ -99,6 +99,12 @@ TEST_F(MouseSnapshotTest, BlocksThatHoldNoSnapshotAreIgnored) {
   const Case cases[] = {
       {"never saved", [](std::span<std::uint8_t> b) { std::fill(b.begin(), b.end(), 0); }},
       {"first byte changed", [](std::span<std::uint8_t> b) { b[0] ^= 0x20; }},
+      {"another format", [](std::span<std::uint8_t> b) { b[4] = 2; }},
+      {"an unknown flag", [](std::span<std::uint8_t> b) { b[5] |= 0x80; }},
+      {"counter above shown", [](std::span<std::uint8_t> b) { b[6] = 1, b[7] = 0; }},
+      // Bounds the wrong way round would leave the pointer no place to be.
+      {"horizontal limits reversed", [](std::span<std::uint8_t> b) { b[12] = 0xBC, b[13] = 2; }},
+      {"exclusion area reversed", [](std::span<std::uint8_t> b) { b[24] = 5, b[25] = 0; }},
   };
   run(0x0004, 600, 180);
   run(0x0007, 0, 100);
