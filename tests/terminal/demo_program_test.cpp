@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "key_echo_program.h"
 #include "pty_process.h"
 #include "pty_screen.h"
 
@@ -93,15 +94,7 @@ TEST(DemoProgram, GivesTheTerminalBackWhenTerminated) {
     process.signal(SIGTERM);
     const int status = process.wait();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    VtermScreen terminal(25, 80);
-    terminal.write(process.output());
-    EXPECT_FALSE(terminal.altScreen());
-    EXPECT_TRUE(terminal.cursorVisible());
-    EXPECT_EQ(terminal.mouseMode(), 0);
-    const termios now = process.modes(), before = process.initialModes();
-    EXPECT_EQ(now.c_lflag, before.c_lflag);
-    EXPECT_EQ(now.c_iflag, before.c_iflag);
-    EXPECT_EQ(now.c_oflag, before.c_oflag);
+    ExpectTerminalRestored(process);
   }
 }
 

@@ -6,71 +6,23 @@
 #include <sys/wait.h>
 
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
-#include <stdexcept>
 #include <string>
 
+#include "key_echo_program.h"
 #include "platform/current.h"
 #include "platform/machine.h"
 #include "platform/terminal/terminal_host.h"
 #include "pty_process.h"
 #include "pty_screen.h"
 #include "screen/program.h"
-#include "vterm_screen.h"
 
 namespace vxk::platform::terminal {
 namespace {
 
+using testing::ExpectTerminalRestored;
+using testing::KeyEchoProgram;
 using testing::PtyProcess;
 using testing::PtyScreen;
-using testing::VtermScreen;
-
-void Show(Machine& machine, int row, const std::string& text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    machine.page()[((row - 1) * kColumns + i) * 2] = static_cast<std::uint8_t>(text[i]);
-  }
-}
-
-// A small program on the terminal backend: shows READY, then the code of
-// every key typed; q ends it, x throws out of it, a aborts.
-int KeyEchoProgram(bool mouse) {
-  TerminalHost host;
-  if (host.start()) return 50;
-  Machine machine(host, Machine::Options{mouse});
-  MachineInstallation installation(machine);
-  Show(machine, 1, "READY");
-  for (;;) {
-    const auto key = machine.readKey();
-    if (!key) continue;
-    if (key->character == 'q') return 0;
-    if (key->character == 'x') throw std::runtime_error("a failure inside the program");
-    if (key->character == 'a') std::abort();
-    Show(machine, 2,
-         "KEY " + std::to_string(key->character) + ":" + std::to_string(key->scanCode) + "   ");
-  }
-}
-
-bool Contains(const std::string& output, std::string_view text) {
-  return output.find(text) != std::string::npos;
-}
-
-void ExpectTerminalRestored(const PtyProcess& process) {
-  const termios now = process.modes(), before = process.initialModes();
-  EXPECT_EQ(now.c_iflag, before.c_iflag);
-  EXPECT_EQ(now.c_oflag, before.c_oflag);
-  EXPECT_EQ(now.c_lflag, before.c_lflag);
-  EXPECT_EQ(now.c_cflag, before.c_cflag);
-  EXPECT_EQ(std::memcmp(now.c_cc, before.c_cc, sizeof now.c_cc), 0);
-
-  VtermScreen terminal(25, 80);
-  terminal.write(process.output());
-  EXPECT_FALSE(terminal.altScreen());
-  EXPECT_TRUE(terminal.cursorVisible());
-  EXPECT_EQ(terminal.mouseMode(), 0);
-  terminal.write("\x1b[1;79HABC");  // autowrap is back: C goes to the next row
-  EXPECT_EQ(terminal.cell(1, 0).text, "C");
-}
 
 struct Ending {
   const char* name;
@@ -133,79 +85,6 @@ TEST(TerminalRestore, AfterTheFatalErrorReport) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   ExpectTerminalRestored(process);
-}
-
-TEST(TerminalHostOnPty, CtrlCIsAKeyNotASignal) {
-  PtyProcess process = PtyProcess::Fork(25, 80, [] { return KeyEchoProgram(true); });
-  PtyScreen screen(process, 25, 80);
-  ASSERT_TRUE(screen.waitForText("READY"));
-  process.write("\x03");
-  EXPECT_TRUE(screen.waitForText("KEY 3:0 ")) << screen.contents();
-  process.write("\x1b[A");
-  EXPECT_TRUE(screen.waitForText("KEY 0:72 ")) << screen.contents();
-  process.write("q");
-  const int status = process.wait();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-}
-
-TEST(TerminalHostOnPty, MouseReportingOnlyWithADriver) {
-  for (bool mouse : {true, false}) {
-    SCOPED_TRACE(mouse ? "with a driver" : "without a driver");
-    PtyProcess process = PtyProcess::Fork(25, 80, [mouse] { return KeyEchoProgram(mouse); });
-    ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
-    VtermScreen terminal(25, 80);
-    terminal.write(process.output());
-    EXPECT_TRUE(terminal.altScreen());
-    EXPECT_FALSE(terminal.cursorVisible());
-    EXPECT_EQ(terminal.mouseMode() != 0, mouse);
-    EXPECT_EQ(Contains(process.output(), "\x1b[?1006h"), mouse) << "SGR coordinates";
-    process.write("q");
-    process.wait();
-  }
-}
-
-// Stopped from outside, the program hands the terminal back to the shell;
-// continued, it takes it over again and redraws.
-TEST(TerminalHostOnPty, StopAndContinue) {
-  PtyProcess process = PtyProcess::Fork(25, 80, [] { return KeyEchoProgram(true); });
-  ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
-  process.signal(SIGTSTP);
-  ASSERT_TRUE(process.waitStopped());
-  process.readUntil([](const std::string& out) { return Contains(out, "\x1b[?1049l"); });
-  ExpectTerminalRestored(process);
-
-  PtyScreen resumed(process, 25, 80);
-  process.signal(SIGCONT);
-  EXPECT_TRUE(resumed.waitFor([](const VtermScreen& s) {
-    return s.altScreen() && s.mouseMode() != 0 && s.text(0, 0, 5) == "READY";
-  })) << resumed.contents();
-  EXPECT_EQ(process.modes().c_lflag & (ICANON | ECHO | ISIG), 0u);
-  process.write("q");
-  EXPECT_EQ(process.wait(), 0);
-}
-
-// A resized terminal gets the whole page again, centred, or a request to be
-// enlarged while it is smaller than the page.
-TEST(TerminalHostOnPty, RedrawsWhenTheTerminalIsResized) {
-  PtyProcess process = PtyProcess::Fork(25, 80, [] { return KeyEchoProgram(false); });
-  ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
-
-  process.resize(30, 100);
-  PtyScreen larger(process, 30, 100);
-  EXPECT_TRUE(larger.waitFor([](const VtermScreen& s) { return s.text(2, 10, 5) == "READY"; }))
-      << larger.contents();
-
-  process.resize(20, 60);
-  PtyScreen smaller(process, 20, 60);
-  EXPECT_TRUE(smaller.waitForText("80 x 25")) << smaller.contents();
-
-  process.resize(25, 80);
-  PtyScreen again(process, 25, 80);
-  EXPECT_TRUE(again.waitFor([](const VtermScreen& s) { return s.text(0, 0, 5) == "READY"; }))
-      << again.contents();
-
-  process.write("q");
-  EXPECT_EQ(process.wait(), 0);
 }
 
 }  // namespace
