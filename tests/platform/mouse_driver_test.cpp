@@ -10,21 +10,12 @@
 namespace vxk::platform {
 namespace {
 
-struct Call {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, es = 0;
-};
+// Register values for one call, given by name: {.ax = 0x0004, .cx = x, .dx = y}.
+using Call = CpuRegisters;
 
 class MouseDriverTest : public ::testing::Test {
  protected:
-  CpuRegisters call(Call c) {
-    CpuRegisters regs;
-    regs.ax = c.ax;
-    regs.bx = c.bx;
-    regs.cx = c.cx;
-    regs.dx = c.dx;
-    regs.si = c.si;
-    regs.di = c.di;
-    regs.es = c.es;
+  CpuRegisters call(Call regs) {
     driver.handle(regs);
     return regs;
   }
