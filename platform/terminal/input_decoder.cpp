@@ -163,14 +163,9 @@ void InputDecoder::utf8(std::uint8_t b, InputSink& sink) {
 }
 
 void InputDecoder::escape(std::uint8_t b, InputSink& sink) {
-  if (b == '[') {
-    state_ = State::Csi;
-    length_ = 0;
-    return;
-  }
-  if (b == 'O') {
-    state_ = State::Ss3;
-    length_ = 0;
+  // An introducer continues the sequence: its deadline still counts from the ESC.
+  if (b == '[' || b == 'O') {
+    state_ = b == '[' ? State::Csi : State::Ss3;
     return;
   }
   if (b == kEsc) {
