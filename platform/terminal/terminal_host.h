@@ -28,8 +28,11 @@ class TerminalHost : public Host {
   /// it does not keep a processor busy. Input ends the wait at once.
   static constexpr Millis kIdleWait = 10;
   /// Once neither input nor a change of the screen has come for a while, the
-  /// program is only waiting for the user: fewer wake-ups then.
-  static constexpr Millis kRestingWait = 30;
+  /// program is only waiting for the user: fewer wake-ups then. Each wake-up
+  /// costs the kernel far more than the poll itself, so this sets the idle
+  /// processor use. One tick of the PC's clock (1/18.2 s): timed waits were
+  /// never finer than that.
+  static constexpr Millis kRestingWait = 55;
   static constexpr Millis kRestAfter = 1000;
 
   struct Options {
