@@ -108,15 +108,12 @@ void MouseDriver::hideCursor() {
 }
 
 void MouseDriver::report(CpuRegisters& regs) {
-  if (!buttonChanges_.empty()) {
-    if (queriesBeforeNextChange_ > 0) {
-      --queriesBeforeNextChange_;
-    } else {
-      buttons_ = buttonChanges_.front();
-      buttonChanges_.pop_front();
-      // Only a change that was already waiting behind this one is held back.
-      queriesBeforeNextChange_ = buttonChanges_.empty() ? 0 : kQueriesPerQueuedChange - 1;
-    }
+  if (queriesBeforeNextChange_ > 0) {
+    --queriesBeforeNextChange_;  // the state taken last is reported once more
+  } else if (!buttonChanges_.empty()) {
+    buttons_ = buttonChanges_.front();
+    buttonChanges_.pop_front();
+    queriesBeforeNextChange_ = kQueriesPerQueuedChange - 1;
   }
   regs.bx = buttons_;
   regs.cx = static_cast<std::uint16_t>(cellX());

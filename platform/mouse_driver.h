@@ -33,10 +33,11 @@ class MouseDriver {
   /// that the oldest are dropped so that a program that never asks cannot
   /// make the queue grow without end.
   static constexpr std::size_t kMaxQueuedChanges = 64;
-  /// How many position queries report a button state taken from the queue
-  /// while further changes wait behind it. Programs often ask twice in one
-  /// pass (the click, then the position); with a single query per state, a
-  /// press taken by the position query would never reach the click test.
+  /// How many position queries report each button state taken from the
+  /// queue before the next one is taken. Programs often ask twice in one
+  /// pass (the click, then the position); were a state reported only once, a
+  /// press taken by the position query would never reach the click test,
+  /// whether its release came with it or a moment later.
   static constexpr int kQueriesPerQueuedChange = 2;
 
   explicit MouseDriver(ConventionalMemory& memory);
@@ -52,9 +53,9 @@ class MouseDriver {
   void pointerMovedToCell(int row, int column);
   /// The buttons held down are now `bits` (bit 0 left, 1 right, 2 middle).
   /// Changes are queued; each position query (0003h) takes at most one, and
-  /// a state with more changes waiting behind it is reported by
-  /// kQueriesPerQueuedChange queries, so a press and a release that arrive
-  /// together are both seen, whoever asks first.
+  /// each state taken is reported by kQueriesPerQueuedChange queries, so a
+  /// press is seen by a caller that asks twice per pass, whichever of its
+  /// queries comes first after the press, even when the release follows at once.
   void buttonsChanged(std::uint16_t bits);
 
   // --- What the display shows ----------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "mouse/mouse.h"
 #include "mouse_fixture.h"
 
@@ -42,7 +44,7 @@ TEST_F(MouseRoutinesTest, MouseClickReportsTheButtonsLastSeenDownOnceAllAreUp) {
     restart();
     std::vector<Report> reports;
     for (auto bits : c.seen) {
-      driver().buttonsChanged(bits);
+      buttonsForNextCall(bits);
       reports.push_back(Click());
     }
     EXPECT_EQ(reports, c.reports) << c.name;
@@ -89,17 +91,46 @@ TEST_F(MouseRoutinesTest, MouseButtonsReportsTheButtonsHeldNow) {
       {0, kNone}, {1, kLeft}, {2, kRight}, {4, {0, 1, 0}}, {7, {1, 1, 1}}, {5, {1, 1, 0}},
   };
   for (const auto& c : cases) {
-    driver().buttonsChanged(c.bits);
+    buttonsForNextCall(c.bits);
     EXPECT_EQ(Buttons(), c.report) << c.bits;
   }
 }
 
 TEST_F(MouseRoutinesTest, MouseButtonsLeavesAClickInProgressToMouseClick) {
-  driver().buttonsChanged(1);
+  buttonsForNextCall(1);
   EXPECT_EQ(Click(), kNone);
-  driver().buttonsChanged(0);
+  buttonsForNextCall(0);
   EXPECT_EQ(Buttons(), kNone);  // sees the release
   EXPECT_EQ(Click(), kLeft);
+}
+
+// A press is reported to two queries even when its release is already
+// waiting, and a release that comes a moment later waits for the second.
+TEST_F(MouseRoutinesTest, EveryButtonStateReachesAClickTestThatAlsoAsksThePosition) {
+  struct Case {
+    const char* name;
+    bool releaseWithPress;
+  };
+  for (const Case c : {Case{"release a moment later", false}, Case{"release at once", true}}) {
+    for (bool pressBeforePositionQuery : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (pressBeforePositionQuery ? ", position query" : ""));
+      restart();
+      std::int16_t row = 0, column = 0;
+      int clicks = 0;
+      auto press = [&] {
+        driver().buttonsChanged(1);
+        if (c.releaseWithPress) driver().buttonsChanged(0);
+      };
+      for (int pass = 0; pass < 5; ++pass) {
+        if (pass == 0 && !pressBeforePositionQuery) press();
+        if (Click() == kLeft) ++clicks;
+        if (pass == 0 && pressBeforePositionQuery) press();
+        MousePosition(row, column, 1);
+        if (pass == 0 && !c.releaseWithPress) driver().buttonsChanged(0);
+      }
+      EXPECT_EQ(clicks, 1);
+    }
+  }
 }
 
 }  // namespace

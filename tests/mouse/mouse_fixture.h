@@ -25,6 +25,16 @@ class MouseRoutinesTest : public ::testing::Test {
     mark_ = 0;
   }
 
+  /// The driver shows `bits` from the next position query on. The state shown
+  /// so far first gets the second report that the driver gives every state,
+  /// as the position query of a caller that asks twice per pass would take it.
+  void buttonsForNextCall(std::uint16_t bits) {
+    platform::CpuRegisters query;
+    query.ax = 0x0003;
+    driver().handle(query);
+    driver().buttonsChanged(bits);
+  }
+
   /// Starts a new record of driver calls.
   void mark() { mark_ = driver().totalCalls(); }
   /// The driver functions called since mark(), in order.

@@ -143,6 +143,8 @@ TEST_F(MouseOnPty, PlacedPointerStaysUntilThePointerReallyMoves) {
 
 TEST_F(MouseOnPty, ClicksAndButtons) {
   const int kLeftButton = 0, kMiddleButton = 1, kRightButton = 2;
+  // The driver reports every button state to two queries; a "b" whose answer
+  // is marked "again" takes the second report of the state before.
   // Held: a button down, not a click yet.
   EXPECT_EQ(ask(Report(kLeftButton, 5, 5) + "b"), "buttons 1 0 0");
   EXPECT_EQ(ask("c"), "click 0 0 0");
@@ -152,12 +154,15 @@ TEST_F(MouseOnPty, ClicksAndButtons) {
   // Pressed and released before the program looks: still one click.
   EXPECT_EQ(ask(Report(kRightButton, 5, 5) + Report(kRightButton, 5, 5, true) + "c"),
             "click 0 0 1");
+  EXPECT_EQ(ask("b"), "buttons 0 0 0");  // again
   // MouseButtons leaves the click latch alone: only a click test that saw
   // the button down reports its click.
   EXPECT_EQ(ask(Report(kMiddleButton, 5, 5) + "b"), "buttons 0 1 0");
+  EXPECT_EQ(ask("b"), "buttons 0 1 0");  // again
   EXPECT_EQ(ask(Report(kMiddleButton, 5, 5, true) + "c"), "click 0 0 0");
   EXPECT_EQ(ask(Report(kMiddleButton, 5, 5) + "c"), "click 0 0 0");
   EXPECT_EQ(ask(Report(kMiddleButton, 5, 5, true) + "c"), "click 0 1 0");
+  EXPECT_EQ(ask("b"), "buttons 0 0 0");  // again
   // A drag reports the button held; the wheel is no button.
   EXPECT_EQ(ask(Report(32 + kLeftButton, 6, 6) + "b"), "buttons 1 0 0");
   EXPECT_EQ(ask("c"), "click 0 0 0");
