@@ -58,30 +58,6 @@ TEST_F(MouseRoutinesTest, PressAndReleaseBetweenTwoPollsMakeAClick) {
   EXPECT_EQ(reports, (std::vector<Report>{kNone, kNone, kRight, kNone}));
 }
 
-// The menu and the mouse scene ask for the click and then the position in
-// every pass; whichever query takes the press, the click must still be seen.
-TEST_F(MouseRoutinesTest, ClickArrivingBeforeThePositionQueryIsStillSeen) {
-  for (bool beforePositionQuery : {false, true}) {
-    SCOPED_TRACE(beforePositionQuery);
-    restart();
-    std::int16_t row = 0, column = 0;
-    bool clicked = false;
-    for (int pass = 0; pass < 4 && !clicked; ++pass) {
-      if (pass == 0 && !beforePositionQuery) {
-        driver().buttonsChanged(1);
-        driver().buttonsChanged(0);
-      }
-      clicked = Click() == kLeft;
-      if (pass == 0 && beforePositionQuery) {
-        driver().buttonsChanged(1);
-        driver().buttonsChanged(0);
-      }
-      MousePosition(row, column, 1);
-    }
-    EXPECT_TRUE(clicked);
-  }
-}
-
 TEST_F(MouseRoutinesTest, MouseButtonsReportsTheButtonsHeldNow) {
   struct Case {
     std::uint16_t bits;
@@ -104,8 +80,9 @@ TEST_F(MouseRoutinesTest, MouseButtonsLeavesAClickInProgressToMouseClick) {
   EXPECT_EQ(Click(), kLeft);
 }
 
-// A press is reported to two queries even when its release is already
-// waiting, and a release that comes a moment later waits for the second.
+// The menu and the mouse scene ask for the click and then the position in
+// every pass: whichever query takes the press, and whether its release comes
+// with it or a moment later, the click is seen once.
 TEST_F(MouseRoutinesTest, EveryButtonStateReachesAClickTestThatAlsoAsksThePosition) {
   struct Case {
     const char* name;
