@@ -8,6 +8,10 @@ packages=(
   libvterm-dev                       # an independent terminal emulator for the backend's tests
   tmux                               # drives the real binary in a terminal in the end-to-end test
   clang-format                       # the formatting check of the test command
+  clang libclang-rt-14-dev           # libFuzzer, for the input decoder's and renderer's fuzzers
+  libbenchmark-dev                   # Google Benchmark, for bench/
+  libncurses-dev                     # ncursesw, the baseline the renderer is measured against
+  libpng-dev                         # PNG pictures of the demonstration's screens
 )
 missing=()
 for p in "${packages[@]}"; do
