@@ -11,6 +11,7 @@
 
 #include "platform/mouse_driver.h"
 #include "platform/pc_types.h"
+#include "platform/terminal/render_style.h"
 
 namespace vxk::platform::terminal {
 
@@ -30,6 +31,12 @@ class Renderer {
   /// The terminal's contents are unknown (e.g. just switched screens): the
   /// next frame redraws everything.
   void invalidate() { fullRedraw_ = true; }
+  /// Draws with `style` from now on; the next frame redraws everything.
+  void setStyle(RenderStyle style) {
+    style_ = style;
+    fullRedraw_ = true;
+  }
+  const RenderStyle& style() const { return style_; }
 
   /// The bytes that make the terminal show `page` with the mouse cursor drawn
   /// over it as `overlay` says; empty when the terminal already shows it.
@@ -50,6 +57,7 @@ class Renderer {
   void appendNumber(int n);
 
   TerminalSize size_;
+  RenderStyle style_;
   int originRow_ = 1, originColumn_ = 1;
   bool fullRedraw_ = true;
   std::array<std::uint16_t, kCells> shown_{};  // attribute << 8 | character, as on the terminal
