@@ -1,5 +1,8 @@
 #include "platform/terminal/input_decoder.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "platform/cp437.h"
 #include "platform/terminal/key_codes.h"
 
@@ -51,6 +54,23 @@ Params ParseParams(const std::uint8_t* bytes, std::size_t length) {
 
 }  // namespace
 
+std::optional<Millis> ParseEscapeDelay(const char* text) {
+  if (text == nullptr || *text == '\0') return std::nullopt;
+  Millis value = 0;
+  for (const char* c = text; *c != '\0'; ++c) {
+    if (*c < '0' || *c > '9') return std::nullopt;
+    // Past the largest wait every further digit changes nothing: stop
+    // growing so that no length of number can overflow.
+    if (value <= InputDecoder::kMaxEscapeTimeout)
+      value = value * 10 + static_cast<Millis>(*c - '0');
+  }
+  return std::clamp(value, InputDecoder::kMinEscapeTimeout, InputDecoder::kMaxEscapeTimeout);
+}
+
+void InputDecoder::setEscapeTimeout(Millis timeout) {
+  escapeTimeout_ = std::clamp(timeout, kMinEscapeTimeout, kMaxEscapeTimeout);
+}
+
 void InputDecoder::feed(std::string_view bytes, Millis now, InputSink& sink) {
   expire(now, sink);
   now_ = now;
@@ -58,7 +78,8 @@ void InputDecoder::feed(std::string_view bytes, Millis now, InputSink& sink) {
 }
 
 void InputDecoder::expire(Millis now, InputSink& sink) {
-  if (state_ == State::Ground || now < startedAt_ + kEscapeTimeout) return;
+  const std::optional<Millis> due = deadline();
+  if (!due || now < *due) return;
   const bool bare = length_ == 0;
   const State state = state_;
   reset();
@@ -74,7 +95,10 @@ void InputDecoder::expire(Millis now, InputSink& sink) {
 
 std::optional<Millis> InputDecoder::deadline() const {
   if (state_ == State::Ground) return std::nullopt;
-  return startedAt_ + kEscapeTimeout;
+  // Held at the clock's end rather than wrapped round to its start, which
+  // would end every sequence at once.
+  constexpr Millis kLatest = std::numeric_limits<Millis>::max();
+  return startedAt_ > kLatest - escapeTimeout_ ? kLatest : startedAt_ + escapeTimeout_;
 }
 
 void InputDecoder::start(State state) {
@@ -231,7 +255,7 @@ void InputDecoder::dispatchCsi(std::uint8_t final, InputSink& sink) {
 // marks motion: with a button it says that button is held, just as a press
 // does. Bit 6 marks the wheel, which the PC mouse does not have.
 void InputDecoder::mouse(int code, int column, int row, bool release, InputSink& sink) {
-  if (code < 0 || (code & (64 | 128)) != 0) return;
+  if (code < 0 || code > 255 || (code & (64 | 128)) != 0) return;
   constexpr std::uint16_t kPcBit[4] = {1, 4, 2, 0};
   const int button = code & 3;
   const std::uint16_t bit = kPcBit[button];
@@ -242,7 +266,8 @@ void InputDecoder::mouse(int code, int column, int row, bool release, InputSink&
   } else {
     buttons_ = static_cast<std::uint16_t>(buttons_ | bit);
   }
-  sink.onMouse(MouseReport{row, column, buttons_});
+  constexpr int kMax = MouseReport::kMaxCoordinate;
+  sink.onMouse(MouseReport{std::clamp(row, 1, kMax), std::clamp(column, 1, kMax), buttons_});
 }
 
 }  // namespace vxk::platform::terminal

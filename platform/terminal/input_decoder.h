@@ -17,8 +17,12 @@ namespace vxk::platform::terminal {
 using Millis = std::uint64_t;
 
 /// Where the pointer is, in 1-based terminal cells, and which buttons are held
-/// after the report (PC bits: 0 left, 1 right, 2 middle).
+/// after the report (PC bits: 0 left, 1 right, 2 middle). Row and column are
+/// always within 1 to kMaxCoordinate, whatever numbers the terminal sent; the
+/// receiver still fits them to its own page.
 struct MouseReport {
+  static constexpr int kMaxCoordinate = 9999;
+
   int row = 0;
   int column = 0;
   std::uint16_t buttons = 0;
@@ -32,11 +36,21 @@ class InputSink {
   virtual void onMouse(const MouseReport& report) = 0;
 };
 
+/// The lone-ESC wait named by ESCDELAY's value (milliseconds, as curses reads
+/// it), fitted into kMinEscapeTimeout to kMaxEscapeTimeout; empty when the
+/// variable is unset or not a plain decimal number.
+std::optional<Millis> ParseEscapeDelay(const char* text);
+
 class InputDecoder {
  public:
   /// How long an ESC waits for the rest of a sequence before it counts as
-  /// the Esc key on its own.
+  /// the Esc key on its own, unless set otherwise. Far below curses' second:
+  /// a terminal sends a sequence in one go, and Esc must feel immediate.
   static constexpr Millis kEscapeTimeout = 50;
+  /// Below this a sequence split between two reads would break apart; above
+  /// it Esc seems not to work at all.
+  static constexpr Millis kMinEscapeTimeout = 5;
+  static constexpr Millis kMaxEscapeTimeout = 2000;
   /// Longest escape sequence kept; longer ones are skipped to their end.
   static constexpr std::size_t kMaxSequence = 48;
 
@@ -48,6 +62,10 @@ class InputDecoder {
   void expire(Millis now, InputSink& sink);
   /// When expire() will resolve what is pending, if anything is.
   std::optional<Millis> deadline() const;
+  /// The wait for the rest of a sequence from now on, fitted into
+  /// kMinEscapeTimeout to kMaxEscapeTimeout.
+  void setEscapeTimeout(Millis timeout);
+  Millis escapeTimeout() const { return escapeTimeout_; }
 
  private:
   enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, X10Mouse, SkipSequence, Utf8 };
@@ -68,6 +86,7 @@ class InputDecoder {
   }
 
   State state_ = State::Ground;
+  Millis escapeTimeout_ = kEscapeTimeout;
   Millis now_ = 0;
   Millis startedAt_ = 0;
   std::array<std::uint8_t, kMaxSequence> sequence_{};  // after the introducer

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -126,12 +127,20 @@ const std::vector<Case>& Cases() {
       {"modifiers ignored", Esc("[<16;1;2M"), {"mouse r2 c1 b1"}},
       {"wheel ignored", Esc("[<64;1;1M") + Esc("[<65;1;1M") + "k", {"107"}},
       {"large coordinates", Esc("[<35;300;120M"), {"mouse r120 c300 b0"}},
+      {"absurdly long coordinates held to the largest",
+       Esc("[<0;") + std::string(20, '9') + ";" + std::string(20, '7') + "M",
+       {"mouse r9999 c9999 b1"}},
+      {"zero coordinates held to the first cell", Esc("[<0;0;0M"), {"mouse r1 c1 b1"}},
+      {"absurd button code dropped",
+       Esc("[<") + std::string(30, '9') + ";1;1M" + Esc("[<256;1;1M") + "k",
+       {"107"}},
       {"short report dropped", Esc("[<0;5M") + "k", {"107"}},
       {"mouse then key", Esc("[<0;1;1M") + "q", {"mouse r1 c1 b1", "113"}},
       // The legacy mouse report that terminals without SGR send.
       {"legacy press and release",
        Esc("[M") + " *%" + Esc("[M") + "#*%",
        {"mouse r5 c10 b1", "mouse r5 c10 b0"}},
+      {"legacy report left of the first cell", Esc("[M") + "   ", {"mouse r1 c1 b1"}},
   };
   return cases;
 }
@@ -167,6 +176,34 @@ TEST(InputDecoder, DecodesEachSequenceByteByByte) {
   }
 }
 
+// A paste arrives as one long burst, cut wherever the reads happen to end:
+// every key of it must come out, in order, however it is cut.
+TEST(InputDecoder, PasteOfTenThousandBytesKeepsEveryKey) {
+  std::string paste;
+  Events expected;
+  while (paste.size() < 10000) {
+    for (const Case& c : Cases()) {
+      InputDecoder alone;
+      RecordingSink sink;
+      alone.feed(c.bytes, 0, sink);
+      if (alone.deadline()) continue;  // ends waiting for more: the next bytes would join it
+      paste += c.bytes;
+      expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+    }
+  }
+  std::mt19937 random(5);
+  for (int round = 0; round < 20; ++round) {
+    InputDecoder decoder;
+    RecordingSink sink;
+    for (std::size_t at = 0; at < paste.size();) {
+      const std::size_t length = 1 + random() % (round < 10 ? 16 : 4096);
+      decoder.feed(std::string_view(paste).substr(at, length), 0, sink);
+      at += length;
+    }
+    ASSERT_EQ(sink.events, expected) << "round " << round;
+  }
+}
+
 TEST(InputDecoder, LoneEscapeWaitsFiftyMilliseconds) {
   InputDecoder decoder;
   RecordingSink sink;
@@ -177,6 +214,71 @@ TEST(InputDecoder, LoneEscapeWaitsFiftyMilliseconds) {
   decoder.expire(1050, sink);
   EXPECT_EQ(sink.events, Events{"27"});
   EXPECT_FALSE(decoder.deadline().has_value());
+}
+
+TEST(InputDecoder, EscapeDelayFromTheEnvironment) {
+  struct Value {
+    const char* text;
+    std::optional<Millis> expected;
+  };
+  const Value values[] = {
+      {nullptr, std::nullopt},
+      {"", std::nullopt},
+      {"25", 25},
+      {"1000", 1000},
+      {"0", InputDecoder::kMinEscapeTimeout},
+      {"99999", InputDecoder::kMaxEscapeTimeout},
+      {"000000000000000000000000000000000000000025", 25},
+      {"184467440737095516160000000000", InputDecoder::kMaxEscapeTimeout},
+      {"-25", std::nullopt},
+      {"+25", std::nullopt},
+      {" 25", std::nullopt},
+      {"25ms", std::nullopt},
+      {"2.5", std::nullopt},
+      {"abc", std::nullopt},
+  };
+  for (const Value& v : values) {
+    EXPECT_EQ(ParseEscapeDelay(v.text), v.expected) << (v.text ? v.text : "(unset)");
+  }
+}
+
+TEST(InputDecoder, EscapeTimeoutCanBeSet) {
+  struct Setting {
+    Millis set, effective;
+  };
+  const Setting settings[] = {
+      {25, 25},
+      {1000, 1000},
+      {0, InputDecoder::kMinEscapeTimeout},
+      {1'000'000, InputDecoder::kMaxEscapeTimeout},
+  };
+  for (const Setting& s : settings) {
+    InputDecoder decoder;
+    RecordingSink sink;
+    decoder.setEscapeTimeout(s.set);
+    decoder.feed("\x1b", 1000, sink);
+    ASSERT_EQ(decoder.deadline(), 1000 + s.effective) << "set " << s.set;
+    decoder.feed("[", 1000 + s.effective - 1, sink);  // still in time: the sequence goes on
+    decoder.expire(1000 + s.effective - 1, sink);
+    EXPECT_TRUE(sink.events.empty()) << "set " << s.set;
+    decoder.expire(1000 + s.effective, sink);
+    EXPECT_EQ(sink.events, (Events{"27", "91"})) << "set " << s.set;
+  }
+}
+
+// The clock is the caller's; one near the end of its range must not wrap the
+// deadline round to the past, which would split every sequence.
+TEST(InputDecoder, DeadlineAtTheEndOfTheClockDoesNotWrap) {
+  constexpr Millis kLatest = std::numeric_limits<Millis>::max();
+  InputDecoder decoder;
+  RecordingSink sink;
+  decoder.feed("\x1b", kLatest - 10, sink);
+  EXPECT_EQ(decoder.deadline(), kLatest);
+  decoder.feed("[A", kLatest - 5, sink);
+  EXPECT_EQ(sink.events, Events{"0:72"});
+  decoder.feed("\x1b", kLatest - 1, sink);
+  decoder.expire(kLatest, sink);
+  EXPECT_EQ(sink.events, (Events{"0:72", "27"}));
 }
 
 TEST(InputDecoder, RestOfSequenceCountsOnlyBeforeTheTimeout) {
