@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev                   # Google Benchmark, for bench/
   libncurses-dev                     # ncursesw, the baseline the renderer is measured against
   libpng-dev                         # PNG pictures of the demonstration's screens
+  console-data                       # the IBM VGA 8x16 font (code page 437) the pictures are drawn with
 )
 missing=()
 for p in "${packages[@]}"; do
