@@ -2,15 +2,19 @@
 // Draws the emulated PC's text page on a terminal. Pure: the page, the mouse
 // driver's cursor and the terminal's size go in, the bytes to write come out.
 // It remembers what the terminal shows, so a frame carries only the cells
-// that changed; every frame is one string, to be written in one go.
+// that changed, in as few bytes as it can; every frame is one string, to be
+// written in one go.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/mouse_driver.h"
 #include "platform/pc_types.h"
+#include "platform/terminal/cursor_move.h"
+#include "platform/terminal/pen.h"
 #include "platform/terminal/render_style.h"
 
 namespace vxk::platform::terminal {
@@ -41,7 +45,8 @@ class Renderer {
   /// The bytes that make the terminal show `page` with the mouse cursor drawn
   /// over it as `overlay` says; empty when the terminal already shows it.
   /// The view stays valid until the next call. On a terminal smaller than
-  /// the page, a request to enlarge it is shown instead (once per size).
+  /// the page, a notice of the size needed and the size it has is shown
+  /// instead (once per size).
   std::string_view frame(const TextPage& page, const MouseDriver::CursorOverlay& overlay);
 
   /// The page's row 1, column 1 on the terminal (1-based), the page being
@@ -51,18 +56,27 @@ class Renderer {
   bool tooSmall() const { return size_.rows < kRows || size_.columns < kColumns; }
 
  private:
-  void enlargeRequest();
-  void moveTo(int cell);
-  void setAttribute(std::uint8_t attribute);
-  void appendNumber(int n);
+  void sizeNotice();
+  void clearScreen();
+  void drawRow(int row);
+  int eraseRun(int row, int column);
+  void goTo(int row, int column);
+  int rewriteCost(int row, int from, int to) const;
+  void draw(int cell, Look look);
+  void setPen(const Pen& pen);
+  int glyphBytes(Look look) const;
+  CursorPlace place(int row, int column) const {
+    return {originRow_ + row, originColumn_ + column};
+  }
 
   TerminalSize size_;
   RenderStyle style_;
   int originRow_ = 1, originColumn_ = 1;
   bool fullRedraw_ = true;
-  std::array<std::uint16_t, kCells> shown_{};  // attribute << 8 | character, as on the terminal
-  int cursor_ = -1;                            // cell the terminal writes next, -1 unknown
-  int attribute_ = -1;                         // attribute in force on the terminal, -1 unknown
+  std::array<Look, kCells> shown_{};    // what the terminal shows
+  std::array<Look, kCells> desired_{};  // what this frame must show
+  CursorPlace cursor_;                  // where the terminal writes next
+  std::optional<Pen> pen_;              // the rendition in force, if known
   std::string out_;
 };
 

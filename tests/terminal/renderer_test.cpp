@@ -80,7 +80,8 @@ TEST_F(RendererTest, CharactersShowAsTheirCodePageGlyphs) {
   int column = 1;
   for (std::uint8_t code : codes) put(5, column++, code, 0x1F);
   show();
-  EXPECT_EQ(terminal.text(4, 0, 10), "\u0020☺♥⌂░╔═█\u00A0A");
+  // 0 and 255 are blanks on the PC; a plain space draws them.
+  EXPECT_EQ(terminal.text(4, 0, 10), "\u0020☺♥⌂░╔═█\u0020A");
 }
 
 TEST_F(RendererTest, LastCellOfThePageDoesNotScroll) {
