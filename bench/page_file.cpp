@@ -1,0 +1,59 @@
+#include "bench/page_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace vxk::bench {
+
+using platform::kPageBytes;
+using platform::TextPage;
+
+std::optional<std::string> ReadPages(const std::string& path, Frames& frames) {
+  frames.clear();
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
+  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  if (file.bad()) return "cannot read " + path + ": " + std::strerror(errno);
+  if (bytes.size() % kPageBytes != 0) {
+    return path + " holds " + std::to_string(bytes.size()) +
+           " bytes, not a whole number of 4000-byte pages";
+  }
+  frames.resize(bytes.size() / kPageBytes);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    std::memcpy(frames[i].data(), bytes.data() + i * kPageBytes, kPageBytes);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WritePages(const std::string& path, const Frames& frames) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  for (const TextPage& page : frames) {
+    file.write(reinterpret_cast<const char*>(page.data()), kPageBytes);
+  }
+  file.close();
+  if (!file) return "cannot write " + path + ": " + std::strerror(errno);
+  return std::nullopt;
+}
+
+TextPage WithOverlay(const TextPage& page, const platform::MouseDriver::CursorOverlay& overlay) {
+  TextPage shown = page;
+  if (overlay.visible && overlay.cellIndex >= 0 && overlay.cellIndex < platform::kCells) {
+    const auto at = static_cast<std::size_t>(2 * overlay.cellIndex);
+    const auto cell = static_cast<std::uint16_t>(shown[at] | shown[at + 1] << 8);
+    const std::uint16_t drawn =
+        platform::MouseDriver::ApplyCursorMasks(cell, overlay.screenMask, overlay.cursorMask);
+    shown[at] = static_cast<std::uint8_t>(drawn & 0xFF);
+    shown[at + 1] = static_cast<std::uint8_t>(drawn >> 8);
+  }
+  return shown;
+}
+
+void FrameRecorder::offer(const TextPage& page,
+                          const platform::MouseDriver::CursorOverlay& overlay) {
+  TextPage shown = WithOverlay(page, overlay);
+  if (frames_.empty() || frames_.back() != shown) frames_.push_back(shown);
+}
+
+}  // namespace vxk::bench

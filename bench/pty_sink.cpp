@@ -1,0 +1,88 @@
+#include "bench/pty_sink.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace vxk::bench {
+
+PtySink::PtySink() {
+  termios mode{};
+  ::cfmakeraw(&mode);
+  winsize size{25, 80, 0, 0};
+  if (::openpty(&master_, &slave_, nullptr, &mode, &size) != 0) {
+    throw std::runtime_error(std::string("openpty failed: ") + std::strerror(errno));
+  }
+  writtenBefore_ = ProcessWrites().bytes;
+  drainer_ = std::thread([this] { drain(); });
+}
+
+PtySink::~PtySink() {
+  stop_ = true;
+  drainer_.join();
+  ::close(slave_);
+  ::close(master_);
+}
+
+void PtySink::drain() {
+  char buffer[65536];
+  while (!stop_) {
+    pollfd p{master_, POLLIN, 0};
+    if (::poll(&p, 1, 20) <= 0) continue;
+    const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    if (n <= 0) continue;
+    {
+      const std::lock_guard lock(recordingLock_);
+      if (recording_) recorded_.append(buffer, static_cast<std::size_t>(n));
+    }
+    drained_ += static_cast<std::size_t>(n);
+  }
+}
+
+void PtySink::record(bool on) {
+  const std::lock_guard lock(recordingLock_);
+  recording_ = on;
+}
+
+std::string PtySink::takeRecording() {
+  const std::lock_guard lock(recordingLock_);
+  return std::exchange(recorded_, {});
+}
+
+std::size_t PtySink::drained() {
+  const std::size_t expected = ProcessWrites().bytes - writtenBefore_;
+  // Whatever was written is in the terminal's queue already; the reader
+  // takes it within moments.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (drained_ < expected && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return drained_;
+}
+
+WriteCounts ProcessWrites() {
+  static const int fd = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+  char text[512];
+  const ssize_t n = fd < 0 ? -1 : ::pread(fd, text, sizeof text - 1, 0);
+  WriteCounts counts;
+  if (n <= 0) return counts;
+  text[n] = '\0';
+  unsigned long long value = 0;
+  if (const char* at = std::strstr(text, "syscw:"); at && std::sscanf(at, "syscw: %llu", &value))
+    counts.calls = value;
+  if (const char* at = std::strstr(text, "wchar:"); at && std::sscanf(at, "wchar: %llu", &value))
+    counts.bytes = value;
+  return counts;
+}
+
+}  // namespace vxk::bench

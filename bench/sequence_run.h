@@ -1,0 +1,38 @@
+#pragma once
+// A frame sequence shown on a pseudo-terminal by one renderer, frame by
+// frame, with what each frame cost: bytes and write calls (counted by the
+// kernel) and the time from handing the page over to the last byte written.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "bench/page_file.h"
+#include "bench/pty_sink.h"
+
+namespace vxk::bench {
+
+struct FrameCost {
+  std::size_t bytes = 0;
+  std::size_t writes = 0;
+  double microseconds = 0;  // encoding and writing
+};
+
+struct SequenceRun {
+  std::string renderer;
+  std::vector<FrameCost> frames;
+  double encodeOnlyMicroseconds = 0;  // the encoding alone, where it can be told apart
+  std::size_t drainedBytes = 0;       // what reached the terminal, as a cross-check
+
+  std::size_t totalBytes() const;
+  std::size_t totalWrites() const;
+  double totalMicroseconds() const;
+};
+
+/// Our renderer, writing each frame the way the terminal host does.
+SequenceRun RunOurs(const Frames& frames, PtySink& terminal);
+
+/// ncursesw with 16 colours and the same glyphs, one doupdate per frame.
+SequenceRun RunNcurses(const Frames& frames, PtySink& terminal);
+
+}  // namespace vxk::bench
