@@ -13,6 +13,10 @@ int ColourIndex(const VTermColor& colour, bool foreground) {
   }
   return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -2;
 }
+unsigned Rgb(const VTermColor& colour) {
+  if (!VTERM_COLOR_IS_RGB(&colour)) return 0;
+  return unsigned{colour.rgb.red} << 16 | unsigned{colour.rgb.green} << 8 | colour.rgb.blue;
+}
 }  // namespace
 
 VtermScreen::VtermScreen(int rows, int columns)
@@ -54,6 +58,10 @@ void VtermScreen::write(std::string_view bytes) {
   vterm_input_write(vt_, bytes.data(), bytes.size());
 }
 
+void VtermScreen::resize(int rows, int columns) {
+  vterm_set_size(vt_, rows, columns);
+}
+
 VtermScreen::Cell VtermScreen::cell(int row, int column) const {
   VTermScreenCell c{};
   vterm_screen_get_cell(screen_, VTermPos{row, column}, &c);
@@ -63,8 +71,12 @@ VtermScreen::Cell VtermScreen::cell(int row, int column) const {
   }
   result.foreground = ColourIndex(c.fg, true);
   result.background = ColourIndex(c.bg, false);
+  result.foregroundRgb = Rgb(c.fg);
+  result.backgroundRgb = Rgb(c.bg);
   result.blink = c.attrs.blink != 0;
   result.bold = c.attrs.bold != 0;
+  result.underline = c.attrs.underline != 0;
+  result.reverse = c.attrs.reverse != 0;
   return result;
 }
 

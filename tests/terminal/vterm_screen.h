@@ -19,11 +19,14 @@ class VtermScreen {
   VtermScreen& operator=(const VtermScreen&) = delete;
 
   void write(std::string_view bytes);
+  /// The terminal window is now `rows` by `columns`; what it showed stays.
+  void resize(int rows, int columns);
 
   struct Cell {
-    std::string text;                      // the glyph as UTF-8, "" for an empty cell
-    int foreground = -1, background = -1;  // palette index; -1 for the default colour
-    bool blink = false, bold = false;
+    std::string text;                               // the glyph as UTF-8, "" for an empty cell
+    int foreground = -1, background = -1;           // palette index; -1 default, -2 a 24-bit colour
+    unsigned foregroundRgb = 0, backgroundRgb = 0;  // 0xRRGGBB of a 24-bit colour
+    bool blink = false, bold = false, underline = false, reverse = false;
   };
   /// The cell at 0-based (row, column).
   Cell cell(int row, int column) const;
