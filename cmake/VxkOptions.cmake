@@ -9,13 +9,14 @@ function(vxk_set_options target)
 endfunction()
 
 # vxk_library(name alias deps...): a library made of every .cpp in the
-# calling folder (not its tests), headers included from the project root.
+# calling folder (not its tests), headers included from the project root and
+# the public ones from include/.
 function(vxk_library name alias)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   add_library(${alias} ALIAS ${name})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/include)
   target_link_libraries(${name} PUBLIC ${ARGN})
   vxk_set_options(${name})
 endfunction()

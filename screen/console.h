@@ -1,14 +1,10 @@
 #pragma once
-// The console: current colours and cursor, screen clear, formatted print,
-// cell read-back, the non-waiting key read and the time of day. It works on
-// the same screen store as direct video.
+// The console's own state and clock; its services are declared in the
+// public header.
 
 #include <cstdint>
-#include <initializer_list>
-#include <optional>
-#include <source_location>
-#include <string>
-#include <string_view>
+
+#include "vxk/console.h"
 
 namespace vxk::screen {
 
@@ -20,41 +16,6 @@ struct ConsoleState {
 };
 /// The state of the console on the installed machine.
 ConsoleState& Console();
-
-/// Sets any of the three colours (foreground 0-31, background and border
-/// 0-15); an omitted one keeps its value. Out of range is fatal.
-void SetColors(std::optional<int> foreground, std::optional<int> background = std::nullopt,
-               std::optional<int> border = std::nullopt,
-               std::source_location where = std::source_location::current());
-
-/// Blanks every cell in the current attribute; the cursor goes to (1, 1).
-void ClearScreen();
-
-/// Moves the cursor; row 1-25 and column 1-80, anything else is fatal.
-void LocateCursor(int row, int column,
-                  std::source_location where = std::source_location::current());
-
-/// Prints `text` at the cursor in the current attribute, advancing it; the
-/// screen scrolls up when the cursor passes the last row.
-void ConsolePrint(std::string_view text);
-/// Ends the line: the cursor goes to column 1 of the next row.
-void ConsoleNewLine();
-
-/// Prints the picture with its "#" fields filled by the values in order,
-/// then ends the line.
-void PrintUsing(std::string_view picture, std::initializer_list<std::int16_t> values);
-/// The text that PrintUsing prints, without the line end.
-std::string FormatUsing(std::string_view picture, std::initializer_list<std::int16_t> values);
-
-/// Never waits: "" when no key is waiting, else one key: its character, or
-/// the two bytes 0 and its scan code.
-std::string ReadKey();
-/// Reads and drops every key typed so far, so that only a key typed from now
-/// on answers the wait that follows.
-void DiscardKeys();
-
-/// Seconds since midnight, from the clock's hundredths.
-float TimeOfDay();
 
 /// The time of day counted on from a first reading, for waits that must end
 /// even when they cross midnight, where the time of day starts again at 0.
@@ -72,10 +33,5 @@ class RunningClock {
   float previous_;
   double days_ = 0.0;
 };
-
-/// The attribute byte of the cell at row 1-25, column 1-80; out of range is
-/// fatal.
-std::int16_t CellAttribute(int row, int column,
-                           std::source_location where = std::source_location::current());
 
 }  // namespace vxk::screen

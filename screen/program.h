@@ -1,19 +1,15 @@
 #pragma once
-// How the program ends: normally, or through the fatal error report.
+// The modules named in the fatal error report, and the guards that turn
+// running out of memory into that report. How a program ends is public.
 
-#include <functional>
 #include <new>
 #include <source_location>
 #include <string_view>
 #include <utility>
 
-namespace vxk::screen {
+#include "vxk/program.h"
 
-/// Thrown to end the program; carries the exit status. Only RunProgram (and
-/// whoever runs the program) catches it.
-struct ProgramExit {
-  int status = 0;
-};
+namespace vxk::screen {
 
 /// The units of the program, named in the fatal error report.
 enum class Module { VxkDemo, ShowMenu, VxWind, Vexkit, VxMouse };
@@ -34,16 +30,6 @@ class ModuleScope {
   Module previous_;
 };
 Module CurrentModule();
-
-/// Ends the program with exit status 0, leaving the screen as it is.
-[[noreturn]] void EndProgram();
-
-/// The fatal error report: a line break, "<message> in module <name> at
-/// address SSSS:OOOO", a line break, then "Hit any key to return to system",
-/// a short pause, the keys typed so far discarded, one key waited for, a
-/// line break; then the program ends with status 0.
-[[noreturn]] void StopWithError(std::string_view message,
-                                std::source_location where = std::source_location::current());
 
 /// Runs `build`, which builds a string, and gives its result; when memory
 /// runs out on the way the program stops with "Out of string space".
@@ -70,9 +56,5 @@ decltype(auto) WithArrayMemory(Allocate&& allocate,
     StopWithError("Out of memory", where);
   }
 }
-
-/// Runs `program` on the installed machine until it ends or returns, and
-/// gives its exit status.
-int RunProgram(const std::function<void()>& program);
 
 }  // namespace vxk::screen

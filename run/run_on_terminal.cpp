@@ -1,0 +1,33 @@
+// RunOnTerminal: the emulated PC on this terminal for the length of one
+// program.
+
+#include <cstdio>
+#include <exception>
+
+#include "platform/current.h"
+#include "platform/machine.h"
+#include "platform/terminal/terminal_host.h"
+#include "screen/program.h"
+#include "vxk/run.h"
+
+namespace vxk {
+
+int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
+  platform::terminal::TerminalHost host;
+  if (auto error = host.start()) {
+    std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", options.name.c_str(),
+                 error->c_str());
+    return 1;
+  }
+  try {
+    platform::Machine machine(host, platform::Machine::Options{options.mouse});
+    platform::MachineInstallation installation(machine);
+    return screen::RunProgram(program);
+  } catch (const std::exception& e) {
+    host.stop();  // the message must land on the user's screen, not the page
+    std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());
+  }
+  return 1;
+}
+
+}  // namespace vxk
