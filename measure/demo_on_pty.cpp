@@ -3,9 +3,11 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +18,7 @@ namespace vxk::measure {
 
 DemoOnPty::DemoOnPty(const std::vector<std::string>& argv) {
   winsize size{25, 80, 0, 0};
+  started_ = Clock::now();
   pid_ = ::forkpty(&master_, nullptr, nullptr, &size);
   if (pid_ < 0) throw std::runtime_error("forkpty failed");
   if (pid_ == 0) {
@@ -28,31 +31,70 @@ DemoOnPty::DemoOnPty(const std::vector<std::string>& argv) {
 }
 
 DemoOnPty::~DemoOnPty() {
+  stop();
+  ::close(master_);
+}
+
+long DemoOnPty::stop() {
+  if (reaped_) return maxResidentKib_;
   ::kill(pid_, SIGTERM);
   while (readFor(std::chrono::milliseconds(200))) {
   }
-  ::waitpid(pid_, nullptr, 0);
-  ::close(master_);
+  rusage usage{};
+  if (::wait4(pid_, nullptr, 0, &usage) == pid_) maxResidentKib_ = usage.ru_maxrss;
+  reaped_ = true;
+  ended_ = true;
+  return maxResidentKib_;
+}
+
+long DemoOnPty::peakResidentKib() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
 }
 
 void DemoOnPty::type(const std::string& bytes) {
   if (::write(master_, bytes.data(), bytes.size()) < 0) ended_ = true;
 }
 
-bool DemoOnPty::readFor(Clock::duration limit, Clock::time_point* readyAt) {
+bool DemoOnPty::readFor(Clock::duration limit, Clock::time_point* readyAt,
+                        std::string_view* bytes) {
   if (ended_) return false;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
   pollfd p{master_, POLLIN, 0};
   const int ready = ::poll(&p, 1, static_cast<int>(ms));
   if (ready <= 0) return false;
-  if (readyAt != nullptr) *readyAt = Clock::now();
-  char buffer[8192];
-  const ssize_t n = ::read(master_, buffer, sizeof buffer);
-  if (n <= 0 && errno != EINTR) {
-    ended_ = true;
+  const auto readyNow = Clock::now();
+  if (readyAt != nullptr) *readyAt = readyNow;
+  const ssize_t n = ::read(master_, buffer_.data(), buffer_.size());
+  if (n <= 0) {
+    if (errno != EINTR) ended_ = true;
     return false;
   }
+  if (firstOutput_ == Clock::time_point{}) firstOutput_ = readyNow;
+  if (bytes != nullptr) *bytes = std::string_view(buffer_.data(), static_cast<std::size_t>(n));
   return true;
+}
+
+bool DemoOnPty::until(std::string_view marker, Clock::duration limit, Clock::time_point& at) {
+  const auto end = Clock::now() + limit;
+  for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    std::string_view bytes;
+    if (!readFor(std::max<Clock::duration>(end - now, std::chrono::milliseconds(1)), &at, &bytes)) {
+      if (!running()) return false;
+      continue;
+    }
+    seen_.append(bytes);
+    if (seen_.find(marker) != std::string::npos) {
+      seen_.clear();
+      return true;
+    }
+    if (seen_.size() > marker.size()) seen_.erase(0, seen_.size() - marker.size());
+  }
+  return false;
 }
 
 bool DemoOnPty::settle(Clock::duration quiet, Clock::duration limit) {

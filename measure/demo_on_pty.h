@@ -4,8 +4,10 @@
 
 #include <sys/types.h>
 
+#include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vxk::measure {
@@ -28,6 +30,12 @@ class DemoOnPty {
   bool settle(Clock::duration quiet, Clock::duration limit);
   /// Waits up to `limit` for the first byte of output; returns when it came.
   bool firstByte(Clock::duration limit, Clock::time_point& at);
+  /// Reads output until `marker` has come (or `limit` has passed); gives
+  /// when the read that completed it returned.
+  bool until(std::string_view marker, Clock::duration limit, Clock::time_point& at);
+  /// When the program was started, and when its first output was read.
+  Clock::time_point started() const { return started_; }
+  Clock::time_point firstOutput() const { return firstOutput_; }
 
   /// Processor time (user + system) the demo has used so far, from
   /// /proc/<pid>/stat, in seconds (a clock tick's resolution).
@@ -36,12 +44,25 @@ class DemoOnPty {
   /// negative value when the kernel does not keep it.
   double processorSecondsFine() const;
 
+  /// The most memory the program has held resident so far (VmHWM), in KiB;
+  /// -1 when the kernel does not say.
+  long peakResidentKib() const;
+  /// Ends the program and gives its peak resident memory as the kernel
+  /// accounted it at the end (ru_maxrss), in KiB.
+  long stop();
+
  private:
   /// Reads what came within `limit`; false on timeout or end. `readyAt`,
   /// when given, is when the output was there to read.
-  bool readFor(Clock::duration limit, Clock::time_point* readyAt = nullptr);
+  bool readFor(Clock::duration limit, Clock::time_point* readyAt = nullptr,
+               std::string_view* bytes = nullptr);
 
   pid_t pid_ = -1;
+  bool reaped_ = false;
+  long maxResidentKib_ = -1;
+  Clock::time_point started_, firstOutput_;
+  std::string seen_;
+  std::array<char, 8192> buffer_{};  // the output's tail, for markers split across reads
   int master_ = -1;
   bool ended_ = false;
 };

@@ -1,0 +1,131 @@
+#include "measure/program_figures.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "measure/demo_on_pty.h"
+
+namespace vxk::measure {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Quantile(std::vector<double> samples, double q) {
+  std::sort(samples.begin(), samples.end());
+  return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
+}
+
+// The renderer closes every frame of more than one cell with the end of a
+// synchronized update; the first one ends the first whole screen.
+constexpr std::string_view kFrameEnd = "\x1b[?2026l";
+
+// Keys that move the demo on from wherever it waits: any key ends a wait,
+// Enter and Down drive the menu, n answers the mouse question.
+const std::vector<std::string> kKeys = {" ", "\r", "\x1b[B", "n"};
+
+}  // namespace
+
+// The demo's first screen waits for a key without limit: the idle state.
+void MeasureIdle(const Settings& s) {
+  DemoOnPty demo({s.demo});
+  if (!demo.settle(1s, 20s)) {
+    std::printf("idle: the demo did not come to rest\n");
+    return;
+  }
+  const double coarse0 = demo.processorSeconds(), fine0 = demo.processorSecondsFine();
+  const auto start = Clock::now();
+  const auto duration =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.idleSeconds));
+  demo.settle(duration, duration);
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double coarse = demo.processorSeconds() - coarse0;
+  std::printf("Idle processor use over %.1f s, the demo waiting for a key:\n", wall);
+  std::printf("  /proc/<pid>/stat:      %.2f %% of one core (%.0f ms of processor time)\n",
+              100 * coarse / wall, 1000 * coarse);
+  if (fine0 >= 0) {
+    const double fine = demo.processorSecondsFine() - fine0;
+    std::printf("  /proc/<pid>/schedstat: %.3f %% of one core (%.2f ms of processor time)\n",
+                100 * fine / wall, 1000 * fine);
+  }
+}
+
+void MeasureLatency(const Settings& s) {
+  std::vector<double> samples;
+  int unanswered = 0, starts = 0;
+  long peakHwm = -1, peakMaxRss = -1;
+  std::unique_ptr<DemoOnPty> demo;
+  const auto retire = [&] {
+    if (!demo) return;
+    peakHwm = std::max(peakHwm, demo->peakResidentKib());
+    peakMaxRss = std::max(peakMaxRss, demo->stop());
+  };
+  std::size_t keyIndex = 0;
+  int silentInARow = 0;
+  while (static_cast<int>(samples.size()) < s.keys && starts < 50) {
+    if (!demo || !demo->running() || silentInARow >= static_cast<int>(kKeys.size())) {
+      retire();
+      demo = std::make_unique<DemoOnPty>(std::vector<std::string>{s.demo, "--no-mouse"});
+      ++starts;
+      silentInARow = 0;
+    }
+    // Only a quiet screen shows whose answer the next byte is.
+    if (!demo->settle(300ms, 5s)) continue;
+    peakHwm = std::max(peakHwm, demo->peakResidentKib());
+    const auto sent = Clock::now();
+    demo->type(kKeys[keyIndex]);
+    Clock::time_point answered;
+    if (demo->firstByte(2s, answered)) {
+      samples.push_back(Milliseconds(answered - sent));
+      silentInARow = 0;
+    } else {
+      ++unanswered;
+      ++silentInARow;
+      keyIndex = (keyIndex + 1) % kKeys.size();
+    }
+  }
+  retire();
+  if (samples.empty()) {
+    std::printf("latency: no key got an answer\n");
+    return;
+  }
+  std::printf(
+      "Key to the first byte of the screen's answer, %zu keys (%d unanswered, %d starts):\n",
+      samples.size(), unanswered, starts);
+  std::printf("  median %.3f ms, p90 %.3f ms, best %.3f ms, worst %.3f ms\n",
+              Quantile(samples, 0.5), Quantile(samples, 0.9),
+              *std::min_element(samples.begin(), samples.end()),
+              *std::max_element(samples.begin(), samples.end()));
+  std::printf("Peak resident memory of those runs: VmHWM %ld KiB, ru_maxrss %ld KiB\n", peakHwm,
+              peakMaxRss);
+}
+
+void MeasureStartup(const Settings& s) {
+  std::vector<double> toFirstByte, toFrame;
+  for (int i = 0; i < s.starts; ++i) {
+    DemoOnPty demo({s.demo, "--no-mouse"});
+    Clock::time_point complete;
+    if (!demo.until(kFrameEnd, 5s, complete)) continue;
+    toFirstByte.push_back(Milliseconds(demo.firstOutput() - demo.started()));
+    toFrame.push_back(Milliseconds(complete - demo.started()));
+  }
+  if (toFrame.empty()) {
+    std::printf("start-up: no complete frame seen\n");
+    return;
+  }
+  std::printf("Start-up, from starting the program to its output, %zu starts:\n", toFrame.size());
+  std::printf("  first byte:           median %.3f ms, worst %.3f ms\n", Quantile(toFirstByte, 0.5),
+              *std::max_element(toFirstByte.begin(), toFirstByte.end()));
+  std::printf("  first complete frame: median %.3f ms, worst %.3f ms\n", Quantile(toFrame, 0.5),
+              *std::max_element(toFrame.begin(), toFrame.end()));
+}
+
+}  // namespace vxk::measure
