@@ -176,28 +176,76 @@ TEST(RendererLayout, PageIsCentredInALargerTerminal) {
   }
 }
 
-TEST(RendererLayout, SmallTerminalAsksToBeEnlargedUntilResized) {
+TEST(RendererLayout, SmallTerminalIsToldTheSizeNeededAndItsOwnUntilResized) {
+  struct Notice {
+    TerminalSize size;
+    const char* text;  // centred on the middle row
+  };
+  const Notice notices[] = {
+      {{24, 80}, "This program needs a terminal of at least 80 x 25; this one is 80 x 24."},
+      {{25, 79}, "This program needs a terminal of at least 80 x 25; this one is 79 x 25."},
+      {{20, 60}, "Needs 80 x 25; this is 60 x 20"},
+      {{10, 20}, "Needs 80 x 25"},
+      {{3, 8}, "Needs 80"},
+  };
   Renderer renderer;
   TextPage page{};
   page[0] = 'T';
   page[1] = 0x07;
-
-  for (TerminalSize small : {TerminalSize{24, 80}, TerminalSize{25, 79}, TerminalSize{10, 20}}) {
-    renderer.resize(small);
-    VtermScreen terminal(small.rows, small.columns);
+  for (const Notice& n : notices) {
+    renderer.resize(n.size);
+    VtermScreen terminal(n.size.rows, n.size.columns);
     terminal.write(renderer.frame(page, kNoCursor));
-    const std::string middle = terminal.text(small.rows / 2, 0, small.columns);
-    EXPECT_NE(middle.find("80 x 25"), std::string::npos) << middle;
+    const std::string text = n.text;
+    const int left = (n.size.columns - static_cast<int>(text.size())) / 2;
+    EXPECT_EQ(terminal.text(n.size.rows / 2, left, static_cast<int>(text.size())), text);
     EXPECT_EQ(terminal.cell(0, 0).text, "") << "the page is not drawn";
-    EXPECT_EQ(renderer.frame(page, kNoCursor), "") << "the request is not repeated";
+    EXPECT_EQ(renderer.frame(page, kNoCursor), "") << "the notice is not repeated";
   }
 
   renderer.resize({25, 80});
   VtermScreen terminal(25, 80);
-  terminal.write("junk left by the request");
+  terminal.write("junk left by the notice");
   terminal.write(renderer.frame(page, kNoCursor));
   EXPECT_EQ(terminal.cell(0, 0).text, "T");
   EXPECT_EQ(terminal.text(0, 1, 10), "          ");
+}
+
+// A frame of one cell shows either the old cell or the new one; a frame of
+// more could be seen half drawn, unless the terminal holds it back.
+TEST_F(RendererTest, FramesOfMoreThanOneCellAreSynchronized) {
+  const std::string_view begin = "\x1b[?2026h", end = "\x1b[?2026l";
+  const std::string first = show();
+  EXPECT_TRUE(first.starts_with(begin) && first.ends_with(end)) << first;
+  put(4, 4, 'a', 0x1E);
+  const std::string one = show();
+  EXPECT_EQ(one.find(begin), std::string::npos) << one;
+  put(4, 4, 'b', 0x1E);
+  put(9, 9, 'c', 0x1E);
+  const std::string two = show();
+  EXPECT_TRUE(two.starts_with(begin) && two.ends_with(end)) << two;
+}
+
+TEST_F(RendererTest, SendsNothingForAChangeNobodyCanSee) {
+  show();
+  put(2, 2, ' ', 0x0F);  // light grey on black to white on black: still a blank
+  put(2, 3, 0x00, 0x07);
+  put(2, 4, 0xFF, 0x87);  // a blinking blank
+  EXPECT_EQ(show(), "");
+  put(2, 5, ' ', 0x17);  // a new background shows
+  EXPECT_NE(show(), "");
+  EXPECT_EQ(terminal.cell(1, 4).background, 4);
+}
+
+TEST_F(RendererTest, ErasesLongRunsOfBlanksInsteadOfWritingThem) {
+  for (int column = 1; column <= 80; ++column) put(12, column, 'x', 0x1E);
+  show();
+  for (int column = 11; column <= 70; ++column) put(12, column, ' ', 0x40);
+  const std::string update = show();
+  EXPECT_LT(update.size(), 40u) << "sixty spaces would be more: " << update;
+  EXPECT_EQ(terminal.text(11, 9, 62), "x" + std::string(60, ' ') + "x");
+  EXPECT_EQ(terminal.cell(11, 40).background, 1);
+  EXPECT_EQ(terminal.cell(11, 70).background, 4);
 }
 
 }  // namespace
