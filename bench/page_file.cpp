@@ -1,9 +1,9 @@
 #include "bench/page_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace vxk::bench {
 
@@ -12,10 +12,15 @@ using platform::TextPage;
 
 std::optional<std::string> ReadPages(const std::string& path, Frames& frames) {
   frames.clear();
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "cannot read " + path + ": " + std::strerror(errno);
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) return "cannot read " + path + ": " + std::strerror(errno);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return "cannot read " + path + ": " + std::strerror(errno);
+  std::string bytes;
+  char chunk[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
+  const int error = std::ferror(file) ? errno : 0;
+  std::fclose(file);
+  if (error != 0) return "cannot read " + path + ": " + std::strerror(error);
   if (bytes.size() % kPageBytes != 0) {
     return path + " holds " + std::to_string(bytes.size()) +
            " bytes, not a whole number of 4000-byte pages";
