@@ -4,6 +4,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config   # the build
+  dpkg-dev                           # dpkg-shlibdeps, for the .deb's dependencies (cpack -G DEB)
   libgtest-dev libgmock-dev          # the test suites
   libvterm-dev                       # an independent terminal emulator for the backend's tests
   tmux                               # drives the real binary in a terminal in the end-to-end test
