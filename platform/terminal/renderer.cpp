@@ -24,6 +24,11 @@ constexpr std::size_t kFrameCapacity = kCells * 64;
 // move (3 or 4 bytes) across a gap this short.
 constexpr int kLongestRewrite = 4;
 
+bool SameOverlay(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
+  if (!a.visible || !b.visible) return a.visible == b.visible;
+  return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
+}
+
 int ControlSize(int n) {
   return n == 1 ? 3 : n < 10 ? 4 : n < 100 ? 5 : 6;
 }
@@ -49,6 +54,10 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
     fullRedraw_ = false;
     return out_;
   }
+  // Most polls find the page as it was: a plain comparison settles them.
+  if (!fullRedraw_ && page == lastPage_ && SameOverlay(overlay, lastOverlay_)) return out_;
+  lastPage_ = page;
+  lastOverlay_ = overlay;
   for (int cell = 0; cell < kCells; ++cell) {
     auto value = static_cast<std::uint16_t>(page[2 * cell] | page[2 * cell + 1] << 8);
     if (overlay.visible && overlay.cellIndex == cell) {

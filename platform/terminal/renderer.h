@@ -75,8 +75,10 @@ class Renderer {
   bool fullRedraw_ = true;
   std::array<Look, kCells> shown_{};    // what the terminal shows
   std::array<Look, kCells> desired_{};  // what this frame must show
-  CursorPlace cursor_;                  // where the terminal writes next
-  std::optional<Pen> pen_;              // the rendition in force, if known
+  TextPage lastPage_{};                 // the last frame's page and mouse cursor
+  MouseDriver::CursorOverlay lastOverlay_;
+  CursorPlace cursor_;      // where the terminal writes next
+  std::optional<Pen> pen_;  // the rendition in force, if known
   std::string out_;
 };
 

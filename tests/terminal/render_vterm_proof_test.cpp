@@ -101,6 +101,28 @@ class PageChanges {
   std::mt19937 random_;
 };
 
+// Whether any SGR in `bytes` sets a colour (30-49, 90-107, 38;2 and 48;2
+// included), which a monochrome display must never be sent.
+bool SetsAColour(std::string_view bytes) {
+  for (std::size_t at = bytes.find("\x1b["); at != std::string_view::npos;
+       at = bytes.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < bytes.size() && ((bytes[end] >= '0' && bytes[end] <= '9') || bytes[end] == ';')) {
+      ++end;
+    }
+    if (end == bytes.size() || bytes[end] != 'm') continue;
+    std::size_t from = at + 2;
+    while (from < end) {
+      std::size_t to = bytes.find(';', from);
+      if (to == std::string_view::npos || to > end) to = end;
+      const int n = to > from ? std::stoi(std::string(bytes.substr(from, to - from))) : 0;
+      if ((n >= 30 && n <= 49) || (n >= 90 && n <= 107)) return true;
+      from = to + 1;
+    }
+  }
+  return false;
+}
+
 // Seeds, each run once with the terminal's autowrap on (libvterm's default,
 // the strictest case for the page's last column) and once with it off, as
 // the terminal session sets it.
@@ -131,6 +153,9 @@ TEST_P(RendererOnVterm, EveryFrameShowsThePageExactly) {
     const Overlay overlay = changes.overlay();
     const std::string bytes(renderer.frame(page, overlay));
     terminal.write(bytes);
+    if (renderer.style().palette == Palette::Mono) {
+      ASSERT_FALSE(SetsAColour(bytes)) << bytes;
+    }
     if (renderer.style().ascii) {
       for (char byte : bytes) ASSERT_LT(static_cast<unsigned char>(byte), 0x80u);
     }
