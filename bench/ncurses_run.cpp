@@ -43,7 +43,7 @@ void DefinePairs() {
 
 }  // namespace
 
-SequenceRun RunNcurses(const Frames& frames, PtySink& terminal) {
+SequenceRun RunNcurses(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame) {
   if (std::setlocale(LC_ALL, "C.UTF-8") == nullptr) {
     throw std::runtime_error("the C.UTF-8 locale is missing; ncursesw needs it for UTF-8");
   }
@@ -87,6 +87,7 @@ SequenceRun RunNcurses(const Frames& frames, PtySink& terminal) {
     const WriteCounts after = ProcessWrites();
     run.frames.push_back({after.bytes - before.bytes, after.calls - before.calls,
                           std::chrono::duration<double, std::micro>(written - start).count()});
+    if (afterFrame) afterFrame(run.frames.size() - 1);
   }
   run.drainedBytes = terminal.drained() - drainedBefore;
   endwin();

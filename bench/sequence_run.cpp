@@ -33,7 +33,7 @@ double SequenceRun::totalMicroseconds() const {
   return sum;
 }
 
-SequenceRun RunOurs(const Frames& frames, PtySink& terminal) {
+SequenceRun RunOurs(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame) {
   SequenceRun run;
   run.renderer = "vexkit";
   const std::size_t drainedBefore = terminal.drained();
@@ -51,6 +51,7 @@ SequenceRun RunOurs(const Frames& frames, PtySink& terminal) {
     run.frames.push_back(
         {after.bytes - before.bytes, after.calls - before.calls, Micros(written - start)});
     run.encodeOnlyMicroseconds += Micros(encoded - start);
+    if (afterFrame) afterFrame(run.frames.size() - 1);
   }
   run.drainedBytes = terminal.drained() - drainedBefore;
   return run;

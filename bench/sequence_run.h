@@ -4,6 +4,7 @@
 // kernel) and the time from handing the page over to the last byte written.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,13 @@ struct SequenceRun {
   double totalMicroseconds() const;
 };
 
+/// Called after each frame has been written and timed, with its index.
+using AfterFrame = std::function<void(std::size_t)>;
+
 /// Our renderer, writing each frame the way the terminal host does.
-SequenceRun RunOurs(const Frames& frames, PtySink& terminal);
+SequenceRun RunOurs(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame = {});
 
 /// ncursesw with 16 colours and the same glyphs, one doupdate per frame.
-SequenceRun RunNcurses(const Frames& frames, PtySink& terminal);
+SequenceRun RunNcurses(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame = {});
 
 }  // namespace vxk::bench
