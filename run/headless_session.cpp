@@ -26,9 +26,10 @@ HeadlessSession::HeadlessSession(const Options& options)
 HeadlessSession::~HeadlessSession() = default;
 
 HeadlessSession& HeadlessSession::key(double seconds, std::string_view key) {
-  if (key.size() == 1) {
+  // A zero byte alone, or a zero scan code, is no key a keyboard sends.
+  if (key.size() == 1 && key[0] != '\0') {
     state_->host.character(seconds, key[0]);
-  } else if (key.size() == 2 && key[0] == '\0') {
+  } else if (key.size() == 2 && key[0] == '\0' && key[1] != '\0') {
     state_->host.extendedKey(seconds, static_cast<std::uint8_t>(key[1]));
   } else {
     throw std::invalid_argument("not a key as ReadKey gives it: " + std::to_string(key.size()) +

@@ -72,6 +72,7 @@ class HeadlessSession {
   // --- The script -------------------------------------------------------
 
   /// A key in the form ReadKey gives it: "a", keys::kEnter, keys::kUp.
+  /// Anything else throws std::invalid_argument.
   HeadlessSession& key(double seconds, std::string_view key);
   /// Each byte of `text` as a key, the first after `seconds`, the others in
   /// the same poll.
@@ -101,6 +102,7 @@ class HeadlessSession {
   double elapsedSeconds() const;
 
   // --- The page, during a run (from a script step) and after it ----------
+  // Rows 1-25 and columns 1-80; a cell off the page throws std::out_of_range.
 
   std::uint8_t charAt(int row, int column) const;
   std::uint8_t attrAt(int row, int column) const;
