@@ -40,11 +40,11 @@ BENCHMARK(PrtScrnLine);
 void DoWindowFullScreen(benchmark::State& state) {
   InstalledPc pc;
   for (auto _ : state) {
-    // The largest window whose shadow (one row below, two columns right)
-    // still fits.
-    std::int16_t shadow = 1;
-    window::DoWindow(1, 1, 24, 78, 14, 1, 2, shadow, " The whole screen ", 1);
-    if (shadow != 1) state.SkipWithError("the shadow did not fit");
+    // The largest window whose shadow (one row below, two columns to the
+    // right, one column kept free) still fits.
+    std::int16_t shadow = 2;
+    window::DoWindow(1, 1, 24, 77, 14, 1, 2, shadow, " The whole screen ", 1);
+    if (shadow != 2) state.SkipWithError("the shadow did not fit");
   }
 }
 BENCHMARK(DoWindowFullScreen);

@@ -57,8 +57,8 @@ std::string BytesPerFramePlot(const std::string& title, const std::vector<PlotLi
     svg += "<text x=\"" + Number(x(mark.x) + 4) + "\" y=\"" + Number(kTop + 12) + "\">" +
            mark.label + "</text>\n";
   }
-  svg += "<text x=\"" + Number(kLeft + plotWidth / 2) + "\" y=\"" + Number(kHeight - 12) +
-         "\" text-anchor=\"middle\">frame</text>\n";
+  svg += "<text x=\"" + Number(kWidth - kRight) + "\" y=\"" + Number(kHeight - kBottom + 16) +
+         "\" text-anchor=\"end\">frame</text>\n";
   svg += "<text transform=\"rotate(-90)\" x=\"" + Number(-(kTop + plotHeight / 2)) +
          "\" y=\"18\" text-anchor=\"middle\">bytes sent (log scale)</text>\n";
   double legendX = kLeft + 10;
