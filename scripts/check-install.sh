@@ -36,7 +36,8 @@ for file in bin/vxk-demo include/vxk/vxk.h include/vxk/run.h "$libdir/libvxk.a" 
   share/man/man1/vxk-demo.1; do
   [ -e "$prefix/$file" ] || fail "the install lacks $file"
 done
-strays=$(cd "$prefix" && find . -type f | grep -Ev '^\./(bin/vxk-demo|include/vxk/[a-z_]+\.h|'"${libdir#./}"'/(libvxk\.a|pkgconfig/vxk\.pc|cmake/vxk/vxk[A-Za-z-]*\.cmake)|share/man/man1/vxk-demo\.1)$' || true)
+expected='^\./(bin/vxk-demo|include/vxk/[a-z_]+\.h|share/man/man1/vxk-demo\.1|'"${libdir#./}"'/(libvxk\.a|pkgconfig/vxk\.pc|cmake/vxk/vxk[A-Za-z-]*\.cmake))$'
+strays=$(cd "$prefix" && find . -type f | { grep -Ev "$expected" || true; })
 [ -z "$strays" ] || fail "the install holds files it should not: $strays"
 if nm -C "$prefix/$libdir/libvxk.a" | grep -Eq ' [TW] vxk::(demo|menu)::'; then
   fail "libvxk.a holds code of the demonstration"
