@@ -19,14 +19,17 @@ class TerminalHost::Delivery : public InputSink {
   void onMouse(const MouseReport& report) override {
     if (!machine_.mousePresent()) return;
     MouseDriver& driver = machine_.mouseDriver();
-    // Only a real movement moves the driver's pointer: a press or release
-    // where the pointer already was must not undo a position that the
-    // program set with function 0004h.
-    if (report.row != pointer_.row || report.column != pointer_.column) {
-      pointer_.row = report.row;
-      pointer_.column = report.column;
-      driver.pointerMovedToCell(report.row - renderer_.originRow() + 1,
-                                report.column - renderer_.originColumn() + 1);
+    // A pointer in the margins around the page, or anywhere while the
+    // terminal is too small to show it, stands on the nearest page cell.
+    // Only a move to another page cell moves the driver's pointer: a press,
+    // a release or a move within the margin that stays on the same cell must
+    // not undo a position that the program set with function 0004h.
+    const int row = std::clamp(report.row - renderer_.originRow() + 1, 1, kRows);
+    const int column = std::clamp(report.column - renderer_.originColumn() + 1, 1, kColumns);
+    if (row != pointer_.row || column != pointer_.column) {
+      pointer_.row = row;
+      pointer_.column = column;
+      driver.pointerMovedToCell(row, column);
     }
     if (report.buttons != pointer_.buttons) {
       pointer_.buttons = report.buttons;
@@ -110,11 +113,11 @@ bool TerminalHost::render(Machine& machine) {
 }
 
 void TerminalHost::noteSignals() {
-  if (TerminalSession::TakeContinue()) {
-    session_.reapply();
-    renderer_.invalidate();
-  }
-  if (TerminalSession::TakeResize()) renderer_.resize(QuerySize(options_.outputFd));
+  // The terminal may have been resized while the program was stopped, and
+  // whatever it shows now is the shell's: both ways the page is drawn whole.
+  const bool continued = TerminalSession::TakeContinue();
+  if (continued) session_.reapply();
+  if (TerminalSession::TakeResize() || continued) renderer_.resize(QuerySize(options_.outputFd));
 }
 
 }  // namespace vxk::platform::terminal

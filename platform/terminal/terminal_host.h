@@ -67,7 +67,7 @@ class TerminalHost : public Host {
   InputDecoder decoder_;
   Renderer renderer_;
   bool mouseChecked_ = false;
-  // The terminal cell of the last mouse report and the buttons it held.
+  // The page cell of the last mouse report and the buttons it held.
   struct PointerState {
     int row = -1, column = -1;
     std::uint16_t buttons = 0;

@@ -15,8 +15,14 @@ namespace {
 
 constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[2J";
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l";
-constexpr std::string_view kLeave = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// Everything the program may have turned on, turned off again whether or
+// not it was: synchronized output first (a frame cut off by a signal would
+// leave the terminal holding back all that follows), then mouse reporting,
+// colours, autowrap, the cursor, and last the alternate screen.
+constexpr std::string_view kLeave =
+    "\x1b[?2026l"
+    "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
+    "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 // Signals after which the process ends: the terminal is given back first.
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT,
@@ -42,7 +48,6 @@ volatile std::sig_atomic_t continued = 0;
 void Restore() noexcept {
   if (!restoreNeeded) return;
   restoreNeeded = 0;
-  if (saved.mouse) WriteAll(saved.output, kMouseOff);
   WriteAll(saved.output, kLeave);
   ::tcsetattr(saved.input, TCSADRAIN, &saved.original);
 }
@@ -72,11 +77,28 @@ void OnContinue(int) {
 }
 
 // Stopped from outside (keys cannot stop us: ISIG is off): the shell gets its
-// terminal back as it was; on continuing, the owner sets it up again.
+// terminal back as it was; on continuing, the owner sets it up again. The
+// stop itself is the default action of SIGTSTP, so that the shell sees the
+// same stop as for any other program; this handler resumes once continued.
 void OnStop(int) {
   const int savedErrno = errno;
   Restore();
-  ::raise(SIGSTOP);
+  struct sigaction ours {};
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  ::sigaction(SIGTSTP, &standard, &ours);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  continued = 0;
+  ::kill(::getpid(), SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stops here until SIGCONT
+  // The kernel discards that stop in a process group without a shell to
+  // continue it (a program started by a daemon, or a session leader of its
+  // own); a stop asked for from outside is still honoured.
+  if (!continued) ::raise(SIGSTOP);
+  ::sigaction(SIGTSTP, &ours, nullptr);
   errno = savedErrno;
 }
 
@@ -164,6 +186,13 @@ void TerminalSession::reapply() {
 void TerminalSession::leave() {
   if (!active_) return;
   active_ = false;
+  // A signal sent while the sequence is half written would find the restore
+  // already under way and end the process with the terminal half given
+  // back: it waits until the restore is done.
+  sigset_t sent, before;
+  sigemptyset(&sent);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGTSTP}) sigaddset(&sent, signal);
+  ::sigprocmask(SIG_BLOCK, &sent, &before);
   Restore();
   for (std::size_t i = 0; i < kSignalCount; ++i) {
     if (saved.installed[i]) ::sigaction(kEndingSignals[i], &saved.previous[i], nullptr);
@@ -172,6 +201,7 @@ void TerminalSession::leave() {
   ::sigaction(SIGWINCH, &saved.previousWinch, nullptr);
   ::sigaction(SIGCONT, &saved.previousCont, nullptr);
   ::sigaction(SIGTSTP, &saved.previousStop, nullptr);
+  ::sigprocmask(SIG_SETMASK, &before, nullptr);
 }
 
 bool TerminalSession::TakeResize() {

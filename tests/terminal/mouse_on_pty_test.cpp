@@ -118,6 +118,11 @@ class MouseOnPty : public ::testing::Test {
   VtermScreen::Cell cellAt(int row, int column) const {
     return screen_.screen().cell(kTop + row - 1, kLeft + column - 1);
   }
+  // A blank drawn as a space or erased: the terminal shows both alike.
+  bool blankAt(int row, int column) const {
+    const std::string text = cellAt(row, column).text;
+    return text.empty() || text == " ";
+  }
   bool cursorShown() const { return screen_.contents().find("☻") != std::string::npos; }
 
   PtyProcess process_ = PtyProcess::Fork(kTerminalRows, kTerminalColumns, MouseProgram);
@@ -139,6 +144,11 @@ TEST_F(MouseOnPty, PlacedPointerStaysUntilThePointerReallyMoves) {
   // A click where the pointer already was is no movement.
   EXPECT_EQ(ask(Report(0, 11, 22) + Report(0, 11, 22, true) + "p"), "position 3 4");
   EXPECT_EQ(ask(MoveTo(12, 22) + "p"), "position 12 22");
+  // Neither is a move within the margin that stays beside the same page cell.
+  ask("\x1b[<35;1;1Ms");
+  EXPECT_EQ(ask("m"), "located");
+  EXPECT_EQ(ask("\x1b[<35;5;2Mp"), "position 3 4");
+  EXPECT_EQ(ask(MoveTo(1, 2) + "p"), "position 1 2");
 }
 
 TEST_F(MouseOnPty, ClicksAndButtons) {
@@ -178,7 +188,7 @@ TEST_F(MouseOnPty, CursorOverlayFollowsThePointerWithinTheLimits) {
 
   ask(MoveTo(11, 31) + "s");
   EXPECT_EQ(cellAt(11, 31).text, "☻");
-  EXPECT_EQ(cellAt(10, 30).text, " ") << "the cell left behind shows the page again";
+  EXPECT_TRUE(blankAt(10, 30)) << "the cell left behind shows the page again";
   EXPECT_EQ(cellAt(10, 30).background, 0);
 
   EXPECT_EQ(ask("l"), "limits");
@@ -196,7 +206,7 @@ TEST_F(MouseOnPty, CursorHidesInTheExclusionAreaUntilShownAgain) {
 
   ask(MoveTo(8, 20) + "s");
   EXPECT_FALSE(cursorShown()) << "inside the area";
-  EXPECT_EQ(cellAt(8, 20).text, " ");
+  EXPECT_TRUE(blankAt(8, 20));
 
   ask(MoveTo(12, 35) + "s");
   EXPECT_FALSE(cursorShown()) << "hidden until shown again, even outside";
