@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "demo/demo.h"
@@ -12,49 +14,79 @@
 
 namespace {
 
+using vxk::platform::terminal::Palette;
+using vxk::platform::terminal::ParsePalette;
+using vxk::platform::terminal::TerminalHost;
+
 constexpr const char* kUsage =
-    "Usage: vxk-demo [--no-mouse]\n"
+    "Usage: vxk-demo [--no-mouse] [--palette=auto|vga|16|linux|mono] [--ascii]\n"
     "\n"
     "Runs the Vexkit demonstration full-screen in this terminal (80 x 25 or larger).\n"
     "Keys and the mouse drive it; it ends by itself at the end of its script.\n"
     "\n"
-    "  --no-mouse   run as a PC without a mouse driver\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n";
+    "  --no-mouse        run as a PC without a mouse driver\n"
+    "  --palette=NAME    the colours to draw with: auto (the default) chooses from\n"
+    "                    TERM, COLORTERM and NO_COLOR; vga the PC's exact colours\n"
+    "                    (24-bit); 16 the terminal's sixteen; linux the Linux\n"
+    "                    console's; mono no colour at all\n"
+    "  --ascii           draw only ASCII characters, for terminals without UTF-8\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "Environment: ESCDELAY sets how many milliseconds a lone Esc waits for the\n"
+    "rest of a key's sequence (5 to 2000, 50 when unset).\n";
 
 struct Arguments {
   bool mouse = true;
   bool help = false;
   bool version = false;
-  const char* unknown = nullptr;
+  bool ascii = false;
+  std::optional<Palette> palette;  // empty: chosen from the environment
+  std::string error;               // what is wrong with the command line
 };
 
 Arguments Parse(int argc, char** argv) {
+  constexpr std::string_view kPalette = "--palette=";
   Arguments args;
-  for (int i = 1; i < argc && args.unknown == nullptr; ++i) {
+  for (int i = 1; i < argc && args.error.empty(); ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--no-mouse") {
       args.mouse = false;
+    } else if (arg == "--ascii") {
+      args.ascii = true;
+    } else if (arg.starts_with(kPalette)) {
+      const std::string_view name = arg.substr(kPalette.size());
+      if (auto palette = ParsePalette(name)) {
+        args.palette = *palette;
+      } else {
+        args.error =
+            "unknown palette '" + std::string(name) + "' (choose auto, vga, 16, linux or mono)";
+      }
+    } else if (arg == "--palette") {
+      args.error = "--palette needs a value, as in --palette=16";
     } else if (arg == "--help" || arg == "-h") {
       args.help = true;
     } else if (arg == "--version") {
       args.version = true;
     } else {
-      args.unknown = argv[i];
+      args.error = "unknown option '" + std::string(arg) + "'";
     }
   }
   return args;
 }
 
-int Run(bool mouse) {
-  vxk::platform::terminal::TerminalHost host;
+int Run(const Arguments& args) {
+  TerminalHost::Options options = TerminalHost::Options::FromEnvironment();
+  if (args.palette) options.style.palette = *args.palette;
+  options.style.ascii = args.ascii;
+  TerminalHost host(options);
   if (auto error = host.start()) {
     std::fprintf(stderr, "vxk-demo: %s; it needs a terminal to run in.\n", error->c_str());
     return 1;
   }
   int status = 1;
   try {
-    vxk::platform::Machine machine(host, vxk::platform::Machine::Options{mouse});
+    vxk::platform::Machine machine(host, vxk::platform::Machine::Options{args.mouse});
     vxk::platform::MachineInstallation installation(machine);
     status = vxk::screen::RunProgram(vxk::demo::RunDemo);
   } catch (const std::exception& e) {
@@ -68,8 +100,8 @@ int Run(bool mouse) {
 
 int main(int argc, char** argv) {
   const Arguments args = Parse(argc, argv);
-  if (args.unknown != nullptr) {
-    std::fprintf(stderr, "vxk-demo: unknown option '%s'\n\n%s", args.unknown, kUsage);
+  if (!args.error.empty()) {
+    std::fprintf(stderr, "vxk-demo: %s\n\n%s", args.error.c_str(), kUsage);
     return 2;
   }
   if (args.help) {
@@ -80,5 +112,5 @@ int main(int argc, char** argv) {
     std::puts("vxk-demo " VXK_VERSION);
     return 0;
   }
-  return Run(args.mouse);
+  return Run(args);
 }

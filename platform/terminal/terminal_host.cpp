@@ -1,6 +1,8 @@
 #include "platform/terminal/terminal_host.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/machine.h"
 #include "platform/terminal/posix_terminal.h"
@@ -11,10 +13,13 @@ namespace vxk::platform::terminal {
 // reports to the driver with the pointer's terminal cell made a page cell.
 class TerminalHost::Delivery : public InputSink {
  public:
-  Delivery(Machine& machine, const Renderer& renderer, PointerState& pointer)
-      : machine_(machine), renderer_(renderer), pointer_(pointer) {}
+  Delivery(Machine& machine, const Renderer& renderer, PointerState& pointer, PendingKeys& pending)
+      : machine_(machine), renderer_(renderer), pointer_(pointer), pending_(pending) {}
 
-  void onKey(PcKey key) override { machine_.keyboard().push(key); }
+  // Keys keep their order: none overtakes one that is already waiting.
+  void onKey(PcKey key) override {
+    if (!pending_.empty() || !machine_.keyboard().push(key)) pending_.add(key);
+  }
 
   void onMouse(const MouseReport& report) override {
     if (!machine_.mousePresent()) return;
@@ -41,7 +46,21 @@ class TerminalHost::Delivery : public InputSink {
   Machine& machine_;
   const Renderer& renderer_;
   PointerState& pointer_;
+  PendingKeys& pending_;
 };
+
+TerminalHost::Options TerminalHost::Options::FromEnvironment() {
+  const auto text = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string_view(value != nullptr ? value : "");
+  };
+  Options options;
+  options.style.palette =
+      DetectPalette(TerminalTraits{text("TERM"), text("COLORTERM"), !text("NO_COLOR").empty()});
+  options.escapeDelay =
+      ParseEscapeDelay(std::getenv("ESCDELAY")).value_or(InputDecoder::kEscapeTimeout);
+  return options;
+}
 
 std::optional<std::string> TerminalHost::start() {
   if (auto error = session_.enter(options_.inputFd, options_.outputFd)) return error;
@@ -62,7 +81,8 @@ void TerminalHost::poll(Machine& machine) {
   }
   noteSignals();
   const Millis now = SteadyMillis();
-  const bool arrived = readInput(machine, now);
+  const bool handedOver = pendingKeys_.deliver(machine.keyboard()) > 0;
+  const bool arrived = readInput(machine, now) || handedOver;
   if (render(machine) || arrived) lastActivity_ = now;
   if (arrived) return;
 
@@ -87,7 +107,7 @@ void TerminalHost::poll(Machine& machine) {
 }
 
 bool TerminalHost::readInput(Machine& machine, Millis now) {
-  Delivery delivery(machine, renderer_, pointer_);
+  Delivery delivery(machine, renderer_, pointer_, pendingKeys_);
   bool arrived = false;
   for (;;) {
     std::size_t length = 0;

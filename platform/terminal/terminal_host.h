@@ -10,6 +10,8 @@
 
 #include "platform/host.h"
 #include "platform/terminal/input_decoder.h"
+#include "platform/terminal/pending_keys.h"
+#include "platform/terminal/render_style.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -38,9 +40,19 @@ class TerminalHost : public Host {
   struct Options {
     int inputFd = 0;
     int outputFd = 1;
+    RenderStyle style;
+    /// How long a lone ESC waits for the rest of a sequence.
+    Millis escapeDelay = InputDecoder::kEscapeTimeout;
+
+    /// What the environment asks for: the palette that TERM, COLORTERM and
+    /// NO_COLOR describe, and the ESC wait set by ESCDELAY.
+    static Options FromEnvironment();
   };
   TerminalHost() : TerminalHost(Options{}) {}
-  explicit TerminalHost(Options options) : options_(options) {}
+  explicit TerminalHost(Options options) : options_(options) {
+    renderer_.setStyle(options.style);
+    decoder_.setEscapeTimeout(options.escapeDelay);
+  }
   ~TerminalHost() override { stop(); }
 
   /// Takes over the terminal. Returns a readable reason when it cannot (for
@@ -51,8 +63,9 @@ class TerminalHost : public Host {
 
   std::uint32_t clockHundredths() override;
   /// Brings the terminal up to date with the page and the mouse cursor, hands
-  /// over the keys and mouse reports that have arrived and, when nothing new
-  /// came, waits briefly for some. Mouse reporting is turned on at the first
+  /// over the keys and mouse reports that have arrived (keys beyond the room
+  /// in the keyboard buffer wait for the program to read some) and, when
+  /// nothing new came, waits briefly for some. Mouse reporting is turned on at the first
   /// poll of a machine that has a mouse driver.
   void poll(Machine& machine) override;
 
@@ -66,6 +79,8 @@ class TerminalHost : public Host {
   TerminalSession session_;
   InputDecoder decoder_;
   Renderer renderer_;
+  // Keys the BIOS buffer had no room for (a paste), handed over as it drains.
+  PendingKeys pendingKeys_;
   bool mouseChecked_ = false;
   // The page cell of the last mouse report and the buttons it held.
   struct PointerState {

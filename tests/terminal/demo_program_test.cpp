@@ -41,6 +41,9 @@ TEST(DemoProgram, CommandLine) {
       {{"--help"}, 0, "Usage: vxk-demo", ""},
       {{"--bogus"}, 2, "", "vxk-demo: unknown option '--bogus'"},
       {{"--no-mouse", "extra"}, 2, "", "vxk-demo: unknown option 'extra'"},
+      {{"--palette=mono", "--ascii", "--version"}, 0, "vxk-demo ", ""},
+      {{"--palette=vga16"}, 2, "", "vxk-demo: unknown palette 'vga16'"},
+      {{"--palette"}, 2, "", "vxk-demo: --palette needs a value"},
   };
   for (const Run& r : runs) {
     std::vector<std::string> argv{DemoBinary()};
