@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in the debug build and under ASan + UBSan.
-# Also checks the formatting of the sources.
+# Also checks the formatting of the sources, and fuzzes the input decoder and
+# the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,3 +12,4 @@ for preset in debug asan-ubsan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+bash scripts/fuzz.sh

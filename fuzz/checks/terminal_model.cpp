@@ -1,0 +1,224 @@
+#include "terminal_model.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace vxk::fuzz {
+
+namespace {
+
+constexpr unsigned char kEsc = 0x1B;
+
+// The length of the UTF-8 character at `at`, or 0 when it is malformed
+// (bad lead or continuation, overlong, surrogate, beyond U+10FFFF, a C1
+// control), and the code point.
+std::size_t Utf8Length(std::string_view s, std::size_t at, char32_t& point) {
+  const auto lead = static_cast<unsigned char>(s[at]);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, point = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > s.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto b = static_cast<unsigned char>(s[at + i]);
+    if ((b & 0xC0) != 0x80) return 0;
+    point = point << 6 | (b & 0x3F);
+  }
+  constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < kSmallest[length] || point > 0x10FFFF) return 0;
+  if (point >= 0xD800 && point <= 0xDFFF) return 0;
+  if (point >= 0x80 && point <= 0x9F) return 0;
+  return length;
+}
+
+// The numbers of a CSI parameter string; an empty one is 0 (the default).
+std::vector<long> Numbers(std::string_view params) {
+  std::vector<long> values(1, 0);
+  for (char c : params) {
+    if (c >= '0' && c <= '9') {
+      values.back() = std::min(values.back() * 10 + (c - '0'), 1'000'000L);
+    } else if (c == ';' || c == ':') {
+      values.push_back(0);
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+void TerminalModel::resize(platform::terminal::TerminalSize size) {
+  if (size.rows <= 0 || size.columns <= 0) size = platform::terminal::TerminalSize{};
+  rows_ = size.rows;
+  columns_ = size.columns;
+  // Terminals keep the cursor inside a smaller screen, but where exactly
+  // differs: a renderer must not count on it.
+  known_ = false;
+  savedKnown_ = false;
+}
+
+std::optional<std::string> TerminalModel::frame(std::string_view bytes) {
+  failure_.reset();
+  for (std::size_t at = 0; at < bytes.size() && !failure_;) {
+    const auto b = static_cast<unsigned char>(bytes[at]);
+    if (b == kEsc) {
+      sequence(bytes, at);
+    } else if (b < 0x20 || b == 0x7F) {
+      control(b);
+      ++at;
+    } else if (b < 0x80) {
+      print();
+      ++at;
+    } else {
+      char32_t point = 0;
+      const std::size_t length = Utf8Length(bytes, at, point);
+      if (length == 0) {
+        fail("malformed UTF-8 at byte " + std::to_string(at));
+      } else if (ascii_) {
+        fail("a byte beyond ASCII in ASCII-only output at byte " + std::to_string(at));
+      } else {
+        print();
+      }
+      at += std::max<std::size_t>(length, 1);
+    }
+  }
+  if (!failure_ && synchronized_) fail("the frame ends inside synchronized output");
+  synchronized_ = false;
+  return failure_;
+}
+
+bool TerminalModel::control(unsigned char b) {
+  switch (b) {
+    case '\r':
+      column_ = 1;
+      return true;
+    case '\n':
+      if (known_ && row_ >= rows_) return fail("a line feed on the last row scrolls the screen");
+      ++row_;
+      return true;
+    case '\b':
+      column_ = std::max(1L, std::min(column_, static_cast<long>(columns_)) - 1);
+      return true;
+    default:
+      return fail("a raw control byte " + std::to_string(b));
+  }
+}
+
+bool TerminalModel::sequence(std::string_view bytes, std::size_t& at) {
+  if (at + 1 >= bytes.size()) return fail("a frame ends with ESC");
+  const char kind = bytes[at + 1];
+  if (kind == '7') {
+    savedRow_ = row_, savedColumn_ = column_, savedKnown_ = known_;
+    at += 2;
+    return true;
+  }
+  if (kind == '8') {
+    row_ = savedRow_, column_ = savedColumn_, known_ = savedKnown_;
+    at += 2;
+    return true;
+  }
+  if (kind != '[') return fail(std::string("an escape sequence ESC ") + kind);
+  std::size_t end = at + 2;
+  while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x20 &&
+         static_cast<unsigned char>(bytes[end]) <= 0x3F) {
+    ++end;
+  }
+  if (end >= bytes.size()) return fail("a control sequence broken off");
+  const auto final = static_cast<unsigned char>(bytes[end]);
+  if (final < 0x40 || final > 0x7E) return fail("a control sequence without its final byte");
+  const std::string_view params = bytes.substr(at + 2, end - at - 2);
+  at = end + 1;
+  return csi(params, static_cast<char>(final));
+}
+
+bool TerminalModel::csi(std::string_view params, char final) {
+  if (!params.empty() && params[0] == '?') {
+    if (params == "?2026" && (final == 'h' || final == 'l')) {
+      const bool starting = final == 'h';
+      if (starting == synchronized_) return fail("synchronized output marks not balanced");
+      synchronized_ = starting;
+    }
+    return true;
+  }
+  const std::vector<long> n = Numbers(params);
+  const long first = std::max(n[0], 1L);  // movements count 0 as 1
+  const long column = std::min(column_, static_cast<long>(columns_));
+  switch (final) {
+    case 'H':
+    case 'f':
+      known_ = true;  // the one movement that needs no known place to start from
+      return moveTo(std::max(n[0], 1L), n.size() > 1 ? std::max(n[1], 1L) : 1);
+    case 'A':
+      return moveTo(row_ - first, column);
+    case 'B':
+      return moveTo(row_ + first, column);
+    case 'C':
+      return moveTo(row_, column + first);
+    case 'D':
+      return moveTo(row_, column - first);
+    case 'E':
+      return moveTo(row_ + first, 1);
+    case 'F':
+      return moveTo(row_ - first, 1);
+    case 'G':
+    case '`':
+      return moveTo(row_, first);
+    case 'd':
+      return moveTo(first, column);
+    case 'b':  // repeat the last character
+      if (!printed_) return fail("a repeat with nothing to repeat");
+      for (long i = 0; i < first; ++i) {
+        if (!print()) return false;
+      }
+      return true;
+    case 'm':  // colours and the like
+    case 'X':  // erasing leaves the cursor where it is
+    case 'K':
+    case 'J':
+      return true;
+    case 's':
+      savedRow_ = row_, savedColumn_ = column_, savedKnown_ = known_;
+      return true;
+    case 'u':
+      row_ = savedRow_, column_ = savedColumn_, known_ = savedKnown_;
+      return true;
+    default:
+      // Not followed here: where the cursor is after it is no longer known.
+      known_ = false;
+      return true;
+  }
+}
+
+bool TerminalModel::moveTo(long row, long column) {
+  if (!known_) return true;  // from an unknown place to an unknown place
+  if (row < 1 || row > rows_ || column < 1 || column > columns_) {
+    return fail("the cursor sent outside the terminal, to row " + std::to_string(row) +
+                ", column " + std::to_string(column));
+  }
+  row_ = row;
+  column_ = column;
+  return true;
+}
+
+bool TerminalModel::print() {
+  if (!known_) return fail("a character written where the cursor is unknown");
+  if (row_ < 1 || row_ > rows_ || column_ < 1 || column_ > columns_) {
+    return fail("a character written outside the terminal, at row " + std::to_string(row_) +
+                ", column " + std::to_string(column_));
+  }
+  ++column_;
+  printed_ = true;
+  return true;
+}
+
+bool TerminalModel::fail(std::string what) {
+  if (!failure_) failure_ = std::move(what);
+  return false;
+}
+
+}  // namespace vxk::fuzz
