@@ -3,18 +3,17 @@
 // the terminal as it found it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tmux_pane.h"
 
 namespace vxk::testing {
 namespace {
@@ -25,66 +24,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kStepTimeout = std::chrono::seconds(15);
 constexpr auto kLookAgain = std::chrono::milliseconds(20);
 constexpr auto kKeysTaken = std::chrono::milliseconds(200);
-
-std::string ShellQuote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// A tmux server of our own, on a socket in a directory of our own, without
-// any user configuration; stopped when the test ends.
-class TmuxPane {
- public:
-  TmuxPane() {
-    char pattern[] = "/tmp/vxk-demo-terminal-XXXXXX";
-    if (char* made = mkdtemp(pattern)) dir_ = made;
-  }
-  ~TmuxPane() {
-    if (started_) run("kill-server");
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
-
-  const fs::path& dir() const { return dir_; }
-
-  bool start(const std::string& command) {
-    started_ = true;
-    return run("new-session -d -x 80 -y 25 -s demo " + ShellQuote(command)).first == 0;
-  }
-  std::string screen() { return run("capture-pane -p -t demo").second; }
-  /// A tmux format of the pane, such as #{alternate_on}.
-  std::string flag(const std::string& format) {
-    std::string value = run("display-message -p -t demo " + ShellQuote(format)).second;
-    while (!value.empty() && value.back() == '\n') value.pop_back();
-    return value;
-  }
-  void send(const std::string& keys) { run("send-keys -t demo " + keys); }
-
- private:
-  std::pair<int, std::string> run(const std::string& arguments) {
-    const std::string command = "tmux -f /dev/null -S " + ShellQuote((dir_ / "socket").string()) +
-                                " " + arguments + " 2>/dev/null";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-  }
-
-  fs::path dir_;
-  bool started_ = false;
-};
 
 using ScreenTest = std::function<bool(const std::string&)>;
 
@@ -137,7 +76,7 @@ bool Answer(TmuxPane& pane, const std::string& keys) {
 }
 
 TEST(DemoInTerminal, KeysTakeItFromStartToEndAndTheTerminalIsRestored) {
-  if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+  if (!TmuxInstalled()) {
     GTEST_SKIP() << "tmux is not installed: the real terminal run needs it";
   }
   const char* binary = std::getenv("VXK_DEMO_BINARY");
