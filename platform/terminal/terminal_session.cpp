@@ -154,7 +154,10 @@ std::optional<std::string> TerminalSession::enter(int input, int output) {
   }
   Install(SIGWINCH, OnResize, &saved.previousWinch);
   Install(SIGCONT, OnContinue, &saved.previousCont);
-  Install(SIGTSTP, OnStop, &saved.previousStop);
+  // Stops the caller chose to ignore (a launcher without job control, which
+  // would never continue us) stay ignored, as the ending signals do.
+  ::sigaction(SIGTSTP, nullptr, &saved.previousStop);
+  if (saved.previousStop.sa_handler != SIG_IGN) Install(SIGTSTP, OnStop, nullptr);
 
   restoreNeeded = 1;
   active_ = true;
