@@ -51,8 +51,9 @@ int main(int argc, char** argv) {
 
   const std::vector<std::string> names = ListDirectory(folder);
   std::optional<std::string> chosen;
-  const int status = vxk::RunOnTerminal([&] { chosen = PickName(names, folder); },
-                                        vxk::TerminalOptions{mouse, "vxk-file-picker"});
+  const int status =
+      vxk::RunOnTerminal([&] { chosen = PickName(names, folder); },
+                         vxk::TerminalOptions{.mouse = mouse, .name = "vxk-file-picker"});
   if (status != 0) return status;
   if (chosen) {
     std::printf("Chosen: %s\n", chosen->c_str());

@@ -12,8 +12,37 @@
 
 namespace vxk {
 
+namespace {
+
+using platform::terminal::TerminalHost;
+
+TerminalHost::Options HostOptions(const TerminalOptions& options) {
+  using Internal = platform::terminal::Palette;
+  TerminalHost::Options host = TerminalHost::Options::FromEnvironment();
+  switch (options.palette) {
+    case Palette::Auto:
+      break;
+    case Palette::Vga:
+      host.style.palette = Internal::Vga;
+      break;
+    case Palette::Sixteen:
+      host.style.palette = Internal::Sixteen;
+      break;
+    case Palette::Linux:
+      host.style.palette = Internal::Linux;
+      break;
+    case Palette::Mono:
+      host.style.palette = Internal::Mono;
+      break;
+  }
+  host.style.ascii = options.ascii;
+  return host;
+}
+
+}  // namespace
+
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
-  platform::terminal::TerminalHost host;
+  TerminalHost host(HostOptions(options));
   if (auto error = host.start()) {
     std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", options.name.c_str(),
                  error->c_str());

@@ -14,11 +14,27 @@
 
 namespace vxk {
 
-/// How RunOnTerminal sets up the PC it emulates on the terminal.
+/// How the page's colours reach the terminal.
+enum class Palette {
+  Auto,     // chosen from the environment: Mono when NO_COLOR is set, Linux
+            // on TERM=linux, Vga when COLORTERM is truecolor or 24bit, else
+            // Sixteen
+  Vga,      // the VGA's exact sixteen colours, as 24-bit colour
+  Sixteen,  // the terminal's own sixteen colours
+  Linux,    // the Linux console: bright foregrounds as bold
+  Mono,     // a monochrome display: underline, bold, reverse and blink only
+};
+
+/// How RunOnTerminal sets up the PC it emulates on the terminal, e.g.
+/// TerminalOptions{.mouse = false, .name = "myprog"}.
 struct TerminalOptions {
   /// Installs a mouse driver, driven by the terminal's mouse reports. Without
   /// one, MouseStatus reports 0.
   bool mouse = true;
+  Palette palette = Palette::Auto;
+  /// Writes 7-bit ASCII only, each code page 437 frame, block or shade
+  /// character as the nearest ASCII shape: for terminals without UTF-8.
+  bool ascii = false;
   /// Names the program in the messages RunOnTerminal writes to standard error.
   std::string name = "vxk";
 };
@@ -33,7 +49,9 @@ struct TerminalOptions {
 /// The terminal is given back as it was on every way out; on a terminating
 /// signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) the process then ends by that
 /// signal, status 128 + its number in a shell. Write your own output after
-/// RunOnTerminal returns: while it runs, the screen is the page's.
+/// RunOnTerminal returns: while it runs, the screen is the page's. ESCDELAY
+/// sets how many milliseconds a lone Esc waits for the rest of a key's
+/// sequence (5 to 2000, 50 when unset).
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options = {});
 
 /// Thrown by HeadlessSession::run when the program goes on waiting for

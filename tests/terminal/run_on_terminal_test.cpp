@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -43,9 +45,8 @@ TEST(RunOnTerminal, GivesTheProgramsStatusAndTheTerminalBackOnEveryWayOut) {
   for (const Ending& e :
        {Ending{'q', 0, ""}, Ending{'e', 0, ""}, Ending{'x', 1, "probe: the program broke"}}) {
     SCOPED_TRACE(e.key);
-    PtyProcess process = PtyProcess::Fork(25, 80, [] {
-      return RunOnTerminal(Program, TerminalOptions{true, "probe"});
-    });
+    PtyProcess process = PtyProcess::Fork(
+        25, 80, [] { return RunOnTerminal(Program, TerminalOptions{.name = "probe"}); });
     ASSERT_TRUE(process.readUntil(ShowsReady));
     process.write(std::string(1, e.key));
     const int status = process.wait();
@@ -61,12 +62,52 @@ TEST(RunOnTerminal, GivesTheProgramsStatusAndTheTerminalBackOnEveryWayOut) {
   }
 }
 
+// The palette and the ASCII choice reach the terminal: a full block in white
+// on red, drawn each way.
+TEST(RunOnTerminal, DrawsWithThePaletteAndCharactersAskedFor) {
+  struct Style {
+    Palette palette;
+    bool ascii;
+    const char* shows;  // a pattern the output must hold
+    const char* lacks;  // and one it must not
+  };
+  const Style styles[] = {
+      {Palette::Vga, false, ";2;170;0;0[;m]", "\\[([0-9]*;)*41[;m]"},
+      {Palette::Sixteen, false, "\\[([0-9]*;)*41[;m]", ";2;170;0;0"},
+      {Palette::Mono, false, "\\[1m\xe2\x96\x88", "\\[([0-9]*;)*41[;m]|;2;170;0;0"},
+      {Palette::Sixteen, true, "\\[([0-9]*;)*41[;m]", ";2;170;0;0"},
+  };
+  for (const Style& style : styles) {
+    SCOPED_TRACE(::testing::Message()
+                 << static_cast<int>(style.palette) << (style.ascii ? " ascii" : ""));
+    PtyProcess process = PtyProcess::Fork(25, 80, [&style] {
+      return RunOnTerminal(
+          [] {
+            PrtScrn(Chr(219), 2, 1, 4 * 16 + 15);
+            Program();
+          },
+          TerminalOptions{.palette = style.palette, .ascii = style.ascii});
+    });
+    ASSERT_TRUE(process.readUntil(ShowsReady));
+    process.write("q");
+    process.wait();
+    const std::string& output = process.output();
+    EXPECT_TRUE(std::regex_search(output, std::regex(style.shows)))
+        << ::testing::PrintToString(output);
+    EXPECT_FALSE(std::regex_search(output, std::regex(style.lacks)))
+        << ::testing::PrintToString(output);
+    const bool allAscii =
+        std::none_of(output.begin(), output.end(), [](char c) { return (c & 0x80) != 0; });
+    EXPECT_EQ(allAscii, style.ascii);
+  }
+}
+
 TEST(RunOnTerminal, WithoutATerminalSaysWhyAndRunsNothing) {
   PtyProcess process = PtyProcess::Fork(25, 80, [] {
     const int null = ::open("/dev/null", O_RDONLY);
     ::dup2(null, 0);
     bool ran = false;
-    const int status = RunOnTerminal([&] { ran = true; }, TerminalOptions{true, "probe"});
+    const int status = RunOnTerminal([&] { ran = true; }, TerminalOptions{.name = "probe"});
     return ran ? 98 : status;
   });
   const int status = process.wait();
