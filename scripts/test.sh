@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: in the debug build and under ASan + UBSan.
 # Also checks the formatting of the sources, and fuzzes the input decoder and
-# the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it).
+# the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it),
+# and checks the installed toolkit from a fresh prefix (scripts/check-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +14,4 @@ for preset in debug asan-ubsan; do
   ctest --preset "$preset" -j "$(nproc)"
 done
 bash scripts/fuzz.sh
+bash scripts/check-install.sh
