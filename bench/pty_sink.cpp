@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -60,12 +61,26 @@ std::string PtySink::takeRecording() {
 }
 
 std::size_t PtySink::drained() {
+  // Whatever was written is on its way through the terminal already; the
+  // reader has it within moments. The kernel's count of bytes written may
+  // also hold a sanitizer's own writes elsewhere: a terminal with nothing
+  // left to read that has stayed quiet for 50 ms counts as drained, and
+  // the bytes that never came are not expected again.
   const std::size_t expected = ProcessWrites().bytes - writtenBefore_;
-  // Whatever was written is in the terminal's queue already; the reader
-  // takes it within moments.
   const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-  while (drained_ < expected && std::chrono::steady_clock::now() < giveUp) {
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  std::size_t last = drained_;
+  auto quietSince = std::chrono::steady_clock::now();
+  while (drained_ < expected) {
+    const auto now = std::chrono::steady_clock::now();
+    int pending = 0;
+    if (drained_ != last || ::ioctl(master_, FIONREAD, &pending) != 0 || pending > 0) {
+      last = drained_;
+      quietSince = now;
+    } else if (now - quietSince > std::chrono::milliseconds(50) || now > giveUp) {
+      writtenBefore_ += expected - drained_;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(100));
   }
   return drained_;
 }
