@@ -76,7 +76,7 @@ void OnContinue(int) {
   continued = 1;
 }
 
-// Stopped from outside (keys cannot stop us: ISIG is off): the shell gets its
+// Stopped by the suspend key or from outside: the shell gets its
 // terminal back as it was; on continuing, the owner sets it up again. The
 // stop itself is the default action of SIGTSTP, so that the shell sees the
 // same stop as for any other program; this handler resumes once continued.
@@ -106,7 +106,13 @@ termios RawMode(termios mode) {
   mode.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
                                          IXON | IXOFF);
   mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  // The suspend key (Ctrl-Z) keeps its meaning, as in every full-screen
+  // program; the interrupt and quit keys become ordinary keys, as Ctrl-C
+  // was on the PC, so only a signal from outside ends the program.
+  mode.c_lflag |= ISIG;
+  mode.c_cc[VINTR] = _POSIX_VDISABLE;
+  mode.c_cc[VQUIT] = _POSIX_VDISABLE;
   mode.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
   mode.c_cflag |= CS8;
   mode.c_cc[VMIN] = 0;

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "tmux_pane.h"
@@ -80,6 +81,30 @@ class DemoUnderShell : public ::testing::Test {
     EXPECT_EQ(pane_.flag(kModes), kShellModes);
   }
 
+  // Stopped, the shell has its terminal back as it was and shows its prompt;
+  // continued with fg, the page is drawn again whole and takes keys.
+  void expectStopAndContinue(const std::function<void()>& stop) {
+    const std::string page = pane_.screen();
+    stop();
+    ASSERT_TRUE(WaitUntil([&] {
+      const std::string screen = pane_.screen();
+      return Contains(screen, "Stopped") && LastLine(screen) == "vxk$";
+    })) << pane_.screen();
+    EXPECT_EQ(pane_.flag(kModes), kShellModes);
+
+    pane_.typeLine("fg");
+    EXPECT_TRUE(WaitUntil([&] { return pane_.screen() == page; })) << "the page before the stop:\n"
+                                                                   << page << "\nthe page now:\n"
+                                                                   << pane_.screen();
+    EXPECT_EQ(pane_.flag(kModes), kDemoModes);
+
+    pane_.send("Space");
+    EXPECT_TRUE(WaitUntil([&] { return !Contains(pane_.screen(), kFirstScreen); }))
+        << pane_.screen();
+    ::kill(pid_, SIGTERM);
+    expectEndedWithStatus("143");
+  }
+
   TmuxPane pane_;
   pid_t pid_ = 0;
 };
@@ -89,28 +114,13 @@ TEST_F(DemoUnderShell, TerminatedFromOutside) {
   expectEndedWithStatus("143");
 }
 
-// Stopped, the shell has its terminal back as it was and shows its prompt;
-// continued with fg, the page is drawn again whole.
-TEST_F(DemoUnderShell, StoppedAndContinued) {
-  const std::string page = pane_.screen();
-  ::kill(pid_, SIGTSTP);
-  ASSERT_TRUE(WaitUntil([&] {
-    const std::string screen = pane_.screen();
-    return Contains(screen, "Stopped") && LastLine(screen) == "vxk$";
-  })) << pane_.screen();
-  EXPECT_EQ(pane_.flag(kModes), kShellModes);
+TEST_F(DemoUnderShell, StoppedFromOutsideAndContinued) {
+  expectStopAndContinue([&] { ::kill(pid_, SIGTSTP); });
+}
 
-  pane_.typeLine("fg");
-  EXPECT_TRUE(WaitUntil([&] { return pane_.screen() == page; })) << "the page before the stop:\n"
-                                                                 << page << "\nthe page now:\n"
-                                                                 << pane_.screen();
-  EXPECT_EQ(pane_.flag(kModes), kDemoModes);
-
-  // And the program goes on: a key takes it to its next screen.
-  pane_.send("Space");
-  EXPECT_TRUE(WaitUntil([&] { return !Contains(pane_.screen(), kFirstScreen); })) << pane_.screen();
-  ::kill(pid_, SIGTERM);
-  expectEndedWithStatus("143");
+// Ctrl-Z stops it as it stops any full-screen program.
+TEST_F(DemoUnderShell, StoppedByTheSuspendKeyAndContinued) {
+  expectStopAndContinue([&] { pane_.send("C-z"); });
 }
 
 // Too small a window shows a notice with the sizes while the program runs

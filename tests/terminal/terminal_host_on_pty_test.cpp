@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -195,7 +197,11 @@ TEST(TerminalHostOnPty, StopAndContinue) {
   EXPECT_TRUE(resumed.waitFor([](const VtermScreen& s) {
     return s.altScreen() && s.mouseMode() != 0 && s.text(0, 0, 5) == "READY";
   })) << resumed.contents();
-  EXPECT_EQ(process.modes().c_lflag & (ICANON | ECHO | ISIG), 0u);
+  const termios modes = process.modes();
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO), 0u);
+  EXPECT_NE(modes.c_lflag & ISIG, 0u) << "the suspend key still stops the program";
+  EXPECT_EQ(modes.c_cc[VINTR], _POSIX_VDISABLE) << "Ctrl-C is a key";
+  EXPECT_EQ(modes.c_cc[VQUIT], _POSIX_VDISABLE);
   process.write("q");
   EXPECT_EQ(process.wait(), 0);
 }
