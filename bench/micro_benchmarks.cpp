@@ -94,7 +94,7 @@ void EncodeDemoPath(benchmark::State& state, const bench::Frames& frames) {
   state.counters["bytes/frame"] =
       benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(frames.size()),
                          benchmark::Counter::kAvgIterations);
-  state.counters["ns/frame"] = benchmark::Counter(
+  state.counters["time/frame"] = benchmark::Counter(
       static_cast<double>(frames.size()),
       benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -169,10 +170,15 @@ int main(int argc, char** argv) {
     sequences.push_back(std::move(named));
   }
 
-  PtySink terminal;
   std::vector<Compared> all;
-  for (const auto& sequence : sequences) {
-    if (!sequence.frames.empty()) all.push_back(Compare(sequence, settings->runs, terminal));
+  try {
+    PtySink terminal;
+    for (const auto& sequence : sequences) {
+      if (!sequence.frames.empty()) all.push_back(Compare(sequence, settings->runs, terminal));
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "vxk-compare: %s\n", e.what());
+    return 1;
   }
   std::printf("%-22s %6s | %9s %9s %6s | %9s %6s | %-8s %-8s | %7s %7s %6s  %s\n", "sequence",
               "frames", "bytes:us", "ncurses", "ratio", "bound", "us/bnd", "writes", "ncurses",
