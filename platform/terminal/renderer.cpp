@@ -14,6 +14,11 @@ namespace {
 constexpr std::string_view kBeginFrame = "\x1b[?2026h";
 constexpr std::string_view kEndFrame = "\x1b[?2026l";
 constexpr std::string_view kClear = "\x1b[2J";
+// Whatever ran before may have left a scrolling region, insert mode or
+// new-line mode set; the cheap moves (line feeds) and plain writes rely on
+// none of them, so a full redraw puts them back first. One mode per
+// sequence: some terminals (libvterm) act on the first of several only.
+constexpr std::string_view kPlainModes = "\x1b[r\x1b[4l\x1b[20l";
 constexpr std::string_view kEraseLine = "\x1b[K";
 
 // Room for a full frame of the worst kind (every cell moved to, recoloured in
@@ -128,6 +133,7 @@ void Renderer::clearScreen() {
       }
     }
   }
+  out_ += kPlainModes;
   pen_.reset();
   setPen(PenOf(ground, palette));
   out_ += kClear;

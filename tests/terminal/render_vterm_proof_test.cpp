@@ -146,7 +146,9 @@ TEST_P(RendererOnVterm, EveryFrameShowsThePageExactly) {
     } else if (event == 1) {
       renderer.setStyle({kPalettes[changes.below(4)], changes.below(3) == 0});
     } else if (event == 2) {
-      terminal.write("\x1b[0;41m\x1b[5;5Hgarbage from another program");
+      // Another program had the terminal: colours, text, and a scrolling
+      // region, insert mode and new-line mode left set.
+      terminal.write("\x1b[0;41m\x1b[5;5Hgarbage from another program\x1b[3;9r\x1b[4h\x1b[20h");
       renderer.invalidate();
     }
     changes.change(page);
