@@ -106,6 +106,7 @@ void Renderer::sizeNotice() {
   }
   text = text.substr(0, static_cast<std::size_t>(size_.columns));
   out_ += kBeginFrame;
+  out_ += kPlainModes;
   pen_.reset();
   setPen(Pen{});
   out_ += kClear;

@@ -80,6 +80,12 @@ VtermScreen::Cell VtermScreen::cell(int row, int column) const {
   return result;
 }
 
+std::pair<int, int> VtermScreen::cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &position);
+  return {position.row, position.col};
+}
+
 std::string VtermScreen::text(int row, int column, int length) const {
   std::string out;
   for (int i = 0; i < length; ++i) {

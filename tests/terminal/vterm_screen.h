@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct VTerm;
 struct VTermScreen;
@@ -30,6 +31,8 @@ class VtermScreen {
   };
   /// The cell at 0-based (row, column).
   Cell cell(int row, int column) const;
+  /// The cursor's 0-based row and column.
+  std::pair<int, int> cursor() const;
   /// `length` glyphs of a row from a column, as UTF-8 (empty cells as blanks).
   std::string text(int row, int column, int length) const;
 
