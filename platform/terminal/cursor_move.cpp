@@ -65,7 +65,7 @@ void Vertical(MoveWriter& w, int from, int to) {
 
 void Horizontal(MoveWriter& w, int from, int to) {
   if (from == to) return;
-  const int absolute = ControlSize(to) + 0;  // ESC [ column G
+  const int absolute = ControlSize(to);  // ESC [ column G
   const int fromLeft = to == 1 ? 1 : 1 + ControlSize(to - 1);
   int relative = 1 << 20;
   if (from > 0) {
