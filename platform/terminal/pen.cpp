@@ -144,9 +144,9 @@ Pen PenFor(Look look, const Pen& current, Palette palette) {
 }
 
 bool ErasesTo(const Pen& pen, Look look, Palette palette) {
-  return IsBlank(look) && !pen.underline && !pen.reverse &&
-         pen.background == PenOf(look, palette).background && !PenOf(look, palette).underline &&
-         !PenOf(look, palette).reverse;
+  if (!IsBlank(look) || pen.underline || pen.reverse) return false;
+  const Pen wanted = PenOf(look, palette);
+  return !wanted.underline && !wanted.reverse && pen.background == wanted.background;
 }
 
 Sgr SgrChange(const std::optional<Pen>& from, const Pen& to) {
