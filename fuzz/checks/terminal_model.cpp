@@ -176,7 +176,12 @@ bool TerminalModel::csi(std::string_view params, char final) {
         if (!print()) return false;
       }
       return true;
+    case 'r':  // a new scrolling region sends the cursor home
+      known_ = true;
+      return moveTo(1, 1);
     case 'm':  // colours and the like
+    case 'h':  // modes: insert, new line and the like
+    case 'l':
     case 'X':  // erasing leaves the cursor where it is
     case 'K':
     case 'J':

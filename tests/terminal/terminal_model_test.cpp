@@ -22,6 +22,7 @@ TEST(TerminalModel, CatchesEachFaultAndPassesSoundFrames) {
        "\x1b[?2026h\x1b[2J\x1b[1;1Hab\x1b[3C\r\n\x1b[5Gc\x1b[2b\x1b[K\x1b[31;44m\x1b[?2026l", false,
        true},
       {"the last cell of the screen", "\x1b[10;20Hx", false, true},
+      {"modes put back, the cursor sent home", "\x1b[r\x1b[4l\x1b[20lx", false, true},
       {"a frame glyph and a shade", "\x1b[H\xe2\x95\x94\xe2\x96\x91", false, true},
       {"a write before any placing", "x", false, false},
       {"a move beyond the last column", "\x1b[1;21H", false, false},
