@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -98,9 +99,16 @@ class DemoUnderShell : public ::testing::Test {
                                                                    << pane_.screen();
     EXPECT_EQ(pane_.flag(kModes), kDemoModes);
 
-    pane_.send("Space");
-    EXPECT_TRUE(WaitUntil([&] { return !Contains(pane_.screen(), kFirstScreen); }))
-        << pane_.screen();
+    // The stop may have come just as the first wait began, before it threw
+    // away the keys typed earlier: a key that came too soon is sent again.
+    auto lastSent = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    EXPECT_TRUE(WaitUntil([&] {
+      if (std::chrono::steady_clock::now() - lastSent > std::chrono::milliseconds(300)) {
+        pane_.send("Space");
+        lastSent = std::chrono::steady_clock::now();
+      }
+      return !Contains(pane_.screen(), kFirstScreen);
+    })) << pane_.screen();
     ::kill(pid_, SIGTERM);
     expectEndedWithStatus("143");
   }
