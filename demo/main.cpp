@@ -1,16 +1,13 @@
 // vxk-demo: the toolkit's self-running demonstration on this terminal.
 
 #include <cstdio>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "demo/demo.h"
-#include "platform/current.h"
-#include "platform/machine.h"
 #include "platform/terminal/terminal_host.h"
-#include "screen/program.h"
+#include "run/run_with_host.h"
 
 namespace {
 
@@ -79,21 +76,7 @@ int Run(const Arguments& args) {
   TerminalHost::Options options = TerminalHost::Options::FromEnvironment();
   if (args.palette) options.style.palette = *args.palette;
   options.style.ascii = args.ascii;
-  TerminalHost host(options);
-  if (auto error = host.start()) {
-    std::fprintf(stderr, "vxk-demo: %s; it needs a terminal to run in.\n", error->c_str());
-    return 1;
-  }
-  int status = 1;
-  try {
-    vxk::platform::Machine machine(host, vxk::platform::Machine::Options{args.mouse});
-    vxk::platform::MachineInstallation installation(machine);
-    status = vxk::screen::RunProgram(vxk::demo::RunDemo);
-  } catch (const std::exception& e) {
-    host.stop();  // so that the message stays on the user's screen
-    std::fprintf(stderr, "vxk-demo: %s\n", e.what());
-  }
-  return status;
+  return vxk::run::RunOnTerminalWith(vxk::demo::RunDemo, options, args.mouse, "vxk-demo");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/current.h"
 #include "platform/machine.h"
 #include "platform/terminal/terminal_host.h"
+#include "run/run_with_host.h"
 #include "screen/program.h"
 #include "vxk/run.h"
 
@@ -42,21 +43,29 @@ TerminalHost::Options HostOptions(const TerminalOptions& options) {
 }  // namespace
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
-  TerminalHost host(HostOptions(options));
+  return run::RunOnTerminalWith(program, HostOptions(options), options.mouse, options.name);
+}
+
+namespace run {
+
+int RunOnTerminalWith(const std::function<void()>& program,
+                      const platform::terminal::TerminalHost::Options& options, bool mouse,
+                      const std::string& name) {
+  TerminalHost host(options);
   if (auto error = host.start()) {
-    std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", options.name.c_str(),
-                 error->c_str());
+    std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", name.c_str(), error->c_str());
     return 1;
   }
   try {
-    platform::Machine machine(host, platform::Machine::Options{options.mouse});
+    platform::Machine machine(host, platform::Machine::Options{mouse});
     platform::MachineInstallation installation(machine);
     return screen::RunProgram(program);
   } catch (const std::exception& e) {
     host.stop();  // the message must land on the user's screen, not the page
-    std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
   }
   return 1;
 }
 
+}  // namespace run
 }  // namespace vxk
