@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: in the debug build and under ASan + UBSan.
+# Builds and runs every test three times: in the debug build, in the optimised
+# build (whose warnings at -O2 differ) and under ASan + UBSan.
 # Also checks the formatting of the sources, and fuzzes the input decoder and
 # the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it),
 # and checks the installed toolkit from a fresh prefix (scripts/check-install.sh).
@@ -7,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
-for preset in debug asan-ubsan; do
+for preset in debug release asan-ubsan; do
   echo "== $preset =="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"

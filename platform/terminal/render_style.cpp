@@ -10,13 +10,20 @@ Palette DetectPalette(const TerminalTraits& traits) {
 }
 
 std::optional<std::optional<Palette>> ParsePalette(std::string_view name) {
-  using Choice = std::optional<Palette>;
-  if (name == "auto") return Choice{};
-  if (name == "vga") return Choice{Palette::Vga};
-  if (name == "16") return Choice{Palette::Sixteen};
-  if (name == "linux") return Choice{Palette::Linux};
-  if (name == "mono") return Choice{Palette::Mono};
-  return std::nullopt;
+  struct Named {
+    std::string_view name;
+    Palette palette;
+  };
+  static constexpr Named kNamed[] = {{"vga", Palette::Vga},
+                                     {"16", Palette::Sixteen},
+                                     {"linux", Palette::Linux},
+                                     {"mono", Palette::Mono}};
+  std::optional<std::optional<Palette>> choice;
+  if (name == "auto") choice.emplace(std::nullopt);
+  for (const Named& named : kNamed) {
+    if (name == named.name) choice.emplace(named.palette);
+  }
+  return choice;
 }
 
 }  // namespace vxk::platform::terminal

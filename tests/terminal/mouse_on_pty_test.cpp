@@ -120,8 +120,7 @@ class MouseOnPty : public ::testing::Test {
   }
   // A blank drawn as a space or erased: the terminal shows both alike.
   bool blankAt(int row, int column) const {
-    const std::string text = cellAt(row, column).text;
-    return text.empty() || text == " ";
+    return cellAt(row, column).text.find_first_not_of(' ') == std::string::npos;
   }
   bool cursorShown() const { return screen_.contents().find("☻") != std::string::npos; }
 
