@@ -89,7 +89,7 @@ void TerminalHost::poll(Machine& machine) {
   // The page cannot change while the program waits in here, so only input
   // that ends the wait needs handling now; a signal that ends it is seen by
   // the next poll, which follows at once.
-  Millis wait = now - lastActivity_ >= kRestAfter ? kRestingWait : kIdleWait;
+  Millis wait = WaitAfterQuiet(now - lastActivity_);
   if (auto deadline = decoder_.deadline()) {
     wait = *deadline > now ? std::min(wait, *deadline - now) : 0;
   }

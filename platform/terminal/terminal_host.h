@@ -36,6 +36,18 @@ class TerminalHost : public Host {
   /// never finer than that.
   static constexpr Millis kRestingWait = 55;
   static constexpr Millis kRestAfter = 1000;
+  /// Quiet for longer still, the user has stepped away: two ticks. A timed
+  /// wait that began this long after the last change is a long one, and
+  /// ends at most a few tenths of a second late.
+  static constexpr Millis kDeepRestWait = 110;
+  static constexpr Millis kDeepRestAfter = 10000;
+
+  /// How long a poll with nothing new waits, `quiet` milliseconds after the
+  /// last input or change of the screen.
+  static constexpr Millis WaitAfterQuiet(Millis quiet) {
+    if (quiet >= kDeepRestAfter) return kDeepRestWait;
+    return quiet >= kRestAfter ? kRestingWait : kIdleWait;
+  }
 
   struct Options {
     int inputFd = 0;
