@@ -24,4 +24,4 @@ echo "== Our renderer against ncursesw, with the lower bound =="
 echo "(every frame's figures: $build/frames.csv)"
 echo
 echo "== The whole program =="
-"$build/measure/vxk-measure" --idle-seconds 10 --keys 100 --starts 30 --walks 10
+"$build/measure/vxk-measure" --idle-seconds 40 --keys 100 --starts 30 --walks 10
