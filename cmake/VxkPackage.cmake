@@ -7,17 +7,28 @@
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
-set(vxk_layers vxk_platform vxk_terminal vxk_screen vxk_window vxk_mouse vxk_tools vxk_run)
+set(vxk_layers vxk_platform vxk_headless vxk_terminal vxk_screen vxk_window vxk_mouse vxk_tools
+               vxk_run)
+
+# In the build, vxk::vxk is the toolkit as its users see it: the layers
+# linked, only include/ visible (LINK_ONLY keeps their internal headers out),
+# so the demonstration and the examples compile against the public toolkit.
+add_library(vxk_toolkit INTERFACE)
+add_library(vxk::vxk ALIAS vxk_toolkit)
+foreach(layer IN LISTS vxk_layers)
+  target_link_libraries(vxk_toolkit INTERFACE $<LINK_ONLY:${layer}>)
+endforeach()
+target_include_directories(vxk_toolkit INTERFACE ${PROJECT_SOURCE_DIR}/include)
+target_compile_features(vxk_toolkit INTERFACE cxx_std_20)
+
+# Installed, it is one archive, libvxk.a, of the layers' objects.
 set(vxk_objects)
 foreach(layer IN LISTS vxk_layers)
   list(APPEND vxk_objects $<TARGET_OBJECTS:${layer}>)
 endforeach()
 add_library(vxk STATIC ${vxk_objects})
-add_library(vxk::vxk ALIAS vxk)
 set_target_properties(vxk PROPERTIES LINKER_LANGUAGE CXX EXPORT_NAME vxk)
-# Only the public headers: code built on vxk sees what an installed copy shows.
-target_include_directories(vxk INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-                                         $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+target_include_directories(vxk INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_compile_features(vxk INTERFACE cxx_std_20)
 
 install(TARGETS vxk EXPORT vxkTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

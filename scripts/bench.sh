@@ -17,11 +17,11 @@ cmake --build "$build" --target vxk-demo vxk-bench vxk-compare vxk-measure vxk-r
   vxk-demo-pages
 
 echo "== Screen routines and frame encoding (Google Benchmark) =="
-"$build/bench/vxk-bench" --benchmark_min_time=0.2
+"$build/devtools/bench/vxk-bench" --benchmark_min_time=0.2
 echo
 echo "== Our renderer against ncursesw, with the lower bound =="
-"$build/bench/vxk-compare" --runs 10 --svg docs/bytes-per-frame.svg --csv "$build/frames.csv"
+"$build/devtools/bench/vxk-compare" --runs 10 --svg docs/bytes-per-frame.svg --csv "$build/frames.csv"
 echo "(every frame's figures: $build/frames.csv)"
 echo
 echo "== The whole program =="
-"$build/measure/vxk-measure" --idle-seconds 40 --keys 100 --starts 30 --walks 10
+"$build/devtools/measure/vxk-measure" --idle-seconds 40 --keys 100 --starts 30 --walks 10

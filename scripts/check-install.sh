@@ -24,7 +24,7 @@ fail() {
 
 echo "-- build and install into a fresh prefix"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVXK_BUILD_TESTS=OFF \
-  -DVXK_BUILD_TOOLS=OFF -DVXK_BUILD_EXAMPLES=OFF >/dev/null
+  -DVXK_BUILD_DEVTOOLS=OFF -DVXK_BUILD_EXAMPLES=OFF >/dev/null
 cmake --build "$build" >/dev/null
 cmake --install "$build" --prefix "$prefix" >/dev/null
 

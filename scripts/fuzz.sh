@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Fuzzes the input decoder and the renderer with libFuzzer for a bounded time
-# each, starting from a copy of the corpus in fuzz/corpus (the repository is
+# each, starting from a copy of the corpus in devtools/fuzz/corpus (the repository is
 # left as it was), and prints the executions and corpus sizes. Any crash or
 # broken check fails the script; the input that did it is kept under
-# build/fuzz/artifacts, to go into fuzz/regressions/<target>/ once fixed.
+# build/fuzz/artifacts, to go into devtools/fuzz/regressions/<target>/ once fixed.
 #
 #   scripts/fuzz.sh [seconds per target]      (default 45, or $VXK_FUZZ_SECONDS)
-#   VXK_FUZZ_MERGE=1 scripts/fuzz.sh          also merge what was found into fuzz/corpus
+#   VXK_FUZZ_MERGE=1 scripts/fuzz.sh          also merge what was found into devtools/fuzz/corpus
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-${VXK_FUZZ_SECONDS:-45}}"
 build=build/fuzz
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S devtools/fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 
 status=0
@@ -21,7 +21,7 @@ for target in input_decoder renderer; do
   artifacts="$build/artifacts/$target"
   rm -rf "$work"
   mkdir -p "$work" "$artifacts"
-  cp fuzz/corpus/"$target"/* "$work"/
+  cp devtools/fuzz/corpus/"$target"/* "$work"/
   before=$(find "$work" -type f | wc -l)
   log="$build/$target.log"
   echo "== $target: ${seconds} s from $before seed(s) =="
@@ -38,8 +38,8 @@ for target in input_decoder renderer; do
   if [ "$result" = FAILED ]; then
     grep -E '^(input decoder|renderer):|ERROR|SUMMARY|Test unit written' "$log" || tail -n 30 "$log"
   elif [ "${VXK_FUZZ_MERGE:-0}" = 1 ]; then
-    "$build/${target}_fuzzer" -merge=1 fuzz/corpus/"$target" "$work" >>"$log" 2>&1
-    echo "$target: merged into fuzz/corpus/$target ($(find fuzz/corpus/"$target" -type f | wc -l) inputs)"
+    "$build/${target}_fuzzer" -merge=1 devtools/fuzz/corpus/"$target" "$work" >>"$log" 2>&1
+    echo "$target: merged into devtools/fuzz/corpus/$target ($(find devtools/fuzz/corpus/"$target" -type f | wc -l) inputs)"
   fi
 done
 exit "$status"

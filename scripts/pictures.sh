@@ -15,7 +15,7 @@ else
   build=./build/release
 fi
 cmake --build "$build" --target vxk-pictures
-tool=$build/pictures/vxk-pictures
+tool=$build/devtools/pictures/vxk-pictures
 
 if (($#)); then
   exec "$tool" "$1"

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target vxk-demo
-exec ./build/release/demo/vxk-demo "$@"
+exec ./build/release/src/demo/vxk-demo "$@"

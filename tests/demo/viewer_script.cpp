@@ -4,7 +4,7 @@
 
 #include "demo/demo_texts.h"
 #include "platform/current.h"
-#include "platform/headless.h"
+#include "platform/hosts/headless/headless.h"
 #include "screen/program.h"
 
 namespace vxk::testing {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/headless.h"
+#include "platform/hosts/headless/headless.h"
 #include "platform/machine.h"
 
 namespace vxk::menu::testing {

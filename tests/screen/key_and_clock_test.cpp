@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/headless.h"
+#include "platform/hosts/headless/headless.h"
 #include "screen/console.h"
 #include "support/headless_pc.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/current.h"
-#include "platform/headless.h"
+#include "platform/hosts/headless/headless.h"
 #include "platform/machine.h"
 
 namespace vxk::testing {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "mouse/mouse.h"
-#include "platform/headless.h"
+#include "platform/hosts/headless/headless.h"
 #include "screen/console.h"
 #include "support/headless_pc.h"
 #include "tools/tools.h"

@@ -1,0 +1,121 @@
+#include "renderer_check.h"
+
+#include <algorithm>
+
+#include "fuzz_input.h"
+#include "platform/hosts/terminal/render_style.h"
+#include "platform/hosts/terminal/renderer.h"
+#include "terminal_model.h"
+
+namespace vxk::fuzz {
+
+namespace {
+
+using platform::kColumns;
+using platform::kRows;
+using platform::MouseDriver;
+using platform::TextPage;
+using platform::terminal::Palette;
+using platform::terminal::RenderStyle;
+using platform::terminal::TerminalSize;
+
+RenderStyle StyleFrom(std::uint8_t b) {
+  return RenderStyle{static_cast<Palette>(b & 3), (b & 4) != 0};
+}
+
+// The page as a fresh PC shows it: blanks, light grey on black.
+TextPage BlankPage() {
+  TextPage page{};
+  for (int cell = 0; cell < platform::kCells; ++cell) {
+    page[2 * cell] = ' ';
+    page[2 * cell + 1] = 0x07;
+  }
+  return page;
+}
+
+struct Run {
+  platform::terminal::Renderer renderer;
+  TerminalModel terminal;
+  TextPage page = BlankPage();
+  MouseDriver::CursorOverlay overlay;
+
+  void setStyle(RenderStyle style) {
+    renderer.setStyle(style);
+    terminal.requireAscii(style.ascii);
+  }
+
+  void step(FuzzInput& in) {
+    switch (in.byte() % 8) {
+      case 0: {
+        const TerminalSize size{in.number(-2, 260), in.number(-2, 400)};
+        terminal.resize(size);
+        renderer.resize(size);
+        break;
+      }
+      case 1:
+        setStyle(StyleFrom(in.byte()));
+        break;
+      case 2:
+        terminal.forgetCursor();
+        renderer.invalidate();
+        break;
+      case 3:
+        for (int n = in.byte() % 32 + 1; n > 0; --n) {
+          const int cell = in.number(0, platform::kCells - 1);
+          page[2 * cell] = in.byte();
+          page[2 * cell + 1] = in.byte();
+        }
+        break;
+      case 4: {
+        const int top = in.byte() % kRows, left = in.byte() % kColumns;
+        const int bottom = std::min(kRows, top + in.byte() % kRows + 1);
+        const int right = std::min(kColumns, left + in.byte() % kColumns + 1);
+        const std::uint8_t character = in.byte(), attribute = in.byte();
+        for (int row = top; row < bottom; ++row) {
+          for (int column = left; column < right; ++column) {
+            page[2 * (row * kColumns + column)] = character;
+            page[2 * (row * kColumns + column) + 1] = attribute;
+          }
+        }
+        break;
+      }
+      case 5:
+        overlay.cellIndex = in.number(0, platform::kCells - 1);
+        overlay.screenMask = in.word();
+        overlay.cursorMask = in.word();
+        break;
+      case 6:
+        overlay.visible = !overlay.visible;
+        break;
+      case 7: {
+        const int at = in.number(0, platform::kPageBytes - 1);
+        const std::string_view bytes = in.take(in.byte() * 16u);
+        const std::size_t n =
+            std::min(bytes.size(), static_cast<std::size_t>(platform::kPageBytes - at));
+        std::copy_n(bytes.begin(), n, page.begin() + at);
+        break;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> CheckRendererInput(const std::uint8_t* data, std::size_t size) {
+  FuzzInput in(data, size);
+  Run run;
+  run.setStyle(StyleFrom(in.byte()));
+  for (int frame = 1;; ++frame) {
+    const std::string where = " (frame " + std::to_string(frame) + ")";
+    if (auto broken = run.terminal.frame(run.renderer.frame(run.page, run.overlay))) {
+      return *broken + where;
+    }
+    if (!run.renderer.frame(run.page, run.overlay).empty()) {
+      return "a frame with nothing changed is not empty" + where;
+    }
+    if (in.empty()) return std::nullopt;
+    run.step(in);
+  }
+}
+
+}  // namespace vxk::fuzz

@@ -1,0 +1,47 @@
+#pragma once
+// Follows the renderer's bytes as a terminal would, as far as is needed to
+// tell whether they are well formed and stay on the screen: valid UTF-8, no
+// raw control bytes, balanced synchronized-output markers, and no character
+// written where the cursor is unknown or outside the terminal. Glyphs and
+// colours are not modelled; the renderer's own tests compare those.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/hosts/terminal/renderer.h"
+
+namespace vxk::fuzz {
+
+class TerminalModel {
+ public:
+  /// The terminal's new size: where its cursor went is the terminal's affair.
+  void resize(platform::terminal::TerminalSize size);
+  /// The terminal's contents and cursor became unknown (e.g. after a stop).
+  void forgetCursor() { known_ = false; }
+  void requireAscii(bool ascii) { ascii_ = ascii; }
+
+  /// Follows one frame; empty when it kept every rule, else the first it broke.
+  std::optional<std::string> frame(std::string_view bytes);
+
+ private:
+  // Each returns false (and notes why) when the rule broke.
+  bool control(unsigned char b);
+  bool sequence(std::string_view bytes, std::size_t& at);
+  bool csi(std::string_view params, char final);
+  bool print();
+  bool moveTo(long row, long column);
+  bool fail(std::string what);
+
+  int rows_ = 25, columns_ = 80;
+  bool known_ = false;
+  long row_ = 1, column_ = 1;  // column_ is columns_ + 1 after a write in the last column
+  long savedRow_ = 1, savedColumn_ = 1;
+  bool savedKnown_ = false;
+  bool printed_ = false;  // something REP could repeat
+  bool ascii_ = false;
+  bool synchronized_ = false;
+  std::optional<std::string> failure_;
+};
+
+}  // namespace vxk::fuzz

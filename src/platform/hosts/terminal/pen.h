@@ -1,0 +1,60 @@
+#pragma once
+// What a cell looks like on the terminal and the graphic rendition (SGR)
+// that draws it, for each palette. Cells that look alike share one Look, so
+// the renderer sends nothing for a change nobody could see (a blank changing
+// its foreground colour, say).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/hosts/terminal/render_style.h"
+
+namespace vxk::platform::terminal {
+
+/// A terminal's graphic rendition, as SGR sets it.
+struct Pen {
+  static constexpr std::uint32_t kDefault = 0xFFFFFFFF;        // the terminal's own colour
+  static constexpr std::uint32_t kRgb = 0x1000000;             // kRgb | 0xRRGGBB: a 24-bit colour
+  std::uint32_t foreground = kDefault, background = kDefault;  // or 0-15, the terminal's colours
+  bool bold = false, underline = false, blink = false, reverse = false;
+  friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+/// A cell as the terminal shows it: attribute << 8 | character, with the
+/// attribute reduced to what the palette can show and every blank a space.
+using Look = std::uint32_t;
+/// A blank in the terminal's default colours, as a plain clear leaves it.
+inline constexpr Look kClearedLook = 0x10000 | ' ';
+
+/// The look of page cell `cell` (attribute << 8 | character) in `palette`.
+Look LookOf(std::uint16_t cell, Palette palette);
+inline std::uint8_t CharacterOf(Look look) {
+  return static_cast<std::uint8_t>(look & 0xFF);
+}
+inline bool IsBlank(Look look) {
+  return CharacterOf(look) == ' ';
+}
+/// The pen that draws `look`.
+Pen PenOf(Look look, Palette palette);
+/// The pen to draw `look` with when `current` is in force: `current` itself
+/// when it already shows the look (for a blank only the background, underline
+/// and reverse show), else the closest pen that does.
+Pen PenFor(Look look, const Pen& current, Palette palette);
+/// Whether erasing (ECH, EL, ED) with `pen` leaves cells that show `look`.
+/// Terminals erase in the background colour alone, so underline and reverse
+/// pens never qualify.
+bool ErasesTo(const Pen& pen, Look look, Palette palette);
+
+/// An SGR sequence, built without allocating.
+struct Sgr {
+  char bytes[96];
+  int size = 0;
+  std::string_view view() const { return {bytes, static_cast<std::size_t>(size)}; }
+};
+/// The shortest SGR that changes the terminal's rendition from `from`
+/// (nullopt: unknown) to `to`; empty when they are the same.
+Sgr SgrChange(const std::optional<Pen>& from, const Pen& to);
+
+}  // namespace vxk::platform::terminal

@@ -1,0 +1,64 @@
+// The demonstration's own frames, from a whole scripted run on the headless
+// machine, drawn through the renderer into libvterm: every frame the
+// terminal is sent must leave it showing the page exactly.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/hosts/terminal/renderer.h"
+#include "vterm_page_check.h"
+#include "vterm_screen.h"
+#include "walkthrough/walkthrough.h"
+
+namespace vxk::platform::terminal {
+namespace {
+
+using testing::PageView;
+using testing::ShowsPage;
+using testing::VtermScreen;
+
+TEST(RendererOnVterm, ShowsEveryFrameOfTheDemonstration) {
+  struct Run {
+    walkthrough::Path path;
+    RenderStyle style;
+    TerminalSize size;
+  };
+  const Run runs[] = {
+      {walkthrough::Path::WithMouse, {Palette::Sixteen, false}, {25, 80}},
+      {walkthrough::Path::WithMouse, {Palette::Linux, false}, {31, 93}},
+      {walkthrough::Path::WithoutMouse, {Palette::Vga, false}, {25, 80}},
+      {walkthrough::Path::AnswerNo, {Palette::Mono, true}, {25, 80}},
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(std::string(walkthrough::Name(run.path)) + " on " +
+                 std::to_string(run.size.columns) + " x " + std::to_string(run.size.rows));
+    Renderer renderer;
+    renderer.resize(run.size);
+    renderer.setStyle(run.style);
+    VtermScreen terminal(run.size.rows, run.size.columns);
+    terminal.write("\x1b[?7l");  // as the terminal session leaves it
+    int frames = 0, failures = 0;
+    walkthrough::Observer observer;
+    observer.onPoll = [&](const Machine& machine) {
+      const MouseDriver::CursorOverlay overlay =
+          machine.mousePresent() ? machine.mouseDriver().overlay() : MouseDriver::CursorOverlay{};
+      const std::string_view bytes = renderer.frame(machine.page(), overlay);
+      if (bytes.empty() || failures > 0) return;
+      ++frames;
+      terminal.write(bytes);
+      const auto shown =
+          ShowsPage(terminal, PageView{machine.page(), overlay, run.style, run.size,
+                                       renderer.originRow(), renderer.originColumn()});
+      if (!shown) {
+        ++failures;
+        ADD_FAILURE() << "frame " << frames << ": " << shown.message();
+      }
+    };
+    EXPECT_EQ(walkthrough::Walk(run.path, observer), 0);
+    EXPECT_GT(frames, 20) << "the run drew its scenes";
+  }
+}
+
+}  // namespace
+}  // namespace vxk::platform::terminal
