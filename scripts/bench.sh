@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${VXK_BENCH_BUILD:-build/release}"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 # Warnings stop the test command's builds; a measurement need not stop on one
 # that only the optimiser's analysis raises.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVXK_WERROR=OFF >/dev/null

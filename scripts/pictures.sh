@@ -6,7 +6,7 @@
 # VXK_BUILD_DIR names another build directory than the release preset's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 if [[ -n "${VXK_BUILD_DIR:-}" ]]; then
   cmake -S . -B "$VXK_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   build=$VXK_BUILD_DIR

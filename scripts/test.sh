@@ -6,7 +6,7 @@
 # and checks the installed toolkit from a fresh prefix (scripts/check-install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 bash scripts/check-format.sh
 for preset in debug release asan-ubsan; do
   echo "== $preset =="
