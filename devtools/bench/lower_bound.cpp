@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/page_cell.h"
 
 namespace vxk::bench {
 
@@ -56,11 +57,11 @@ struct Stretch {
 
 std::vector<Stretch> Stretches(const Looks& shown, const Looks& wanted) {
   std::vector<Stretch> all;
-  for (int row = 0; row < platform::kRows; ++row) {
-    const int base = row * kColumns;
+  for (int row = 1; row <= platform::kRows; ++row) {
+    const int base = platform::CellIndex(row, 1);
     for (int c = 0; c < kColumns; ++c) {
       if (wanted[base + c] == shown[base + c]) continue;
-      Stretch s{row + 1, base + c, base + c, wanted[base + c], false};
+      Stretch s{row, base + c, base + c, wanted[base + c], false};
       int end = c + 1;
       while (end < kColumns && wanted[base + end] == s.look) {
         if (wanted[base + end] != shown[base + end]) s.last = base + end;
@@ -84,7 +85,7 @@ struct State {
 // a colour change, or a rewrite of the cells between, which the screen shows
 // as wanted already.
 std::size_t Reach(const State& from, int row, int target, int pen, const Looks& wanted) {
-  const int column = target % kColumns + 1;
+  const int column = platform::ColumnOfCell(target);
   std::size_t best = CursorMoveBytes(from.row, from.column, row, column) +
                      ColourChangeBytes(from.pen, static_cast<std::uint8_t>(pen));
   if (from.row == row && from.column > 0 && from.column < column &&
@@ -111,8 +112,8 @@ std::size_t LowerBound::encode(const Looks& shown, const Looks& wanted, Place& c
   std::vector<State> states{{attribute, cursor.row, cursor.column, 0}};
   for (const Stretch& s : Stretches(shown, wanted)) {
     const int length = s.last - s.first + 1;
-    const int firstColumn = s.first % kColumns + 1;
-    const int afterColumn = std::min(s.last % kColumns + 2, kColumns);
+    const int firstColumn = platform::ColumnOfCell(s.first);
+    const int afterColumn = std::min(platform::ColumnOfCell(s.last) + 1, kColumns);
     const std::size_t glyph = GlyphBytes(s.look);
     const std::size_t written = std::min(glyph * static_cast<std::size_t>(length),
                                          length > 1 ? glyph + Counted(length - 1) : kNever);  // REP
@@ -150,8 +151,10 @@ std::size_t LowerBound::encode(const Looks& shown, const Looks& wanted, Place& c
 
 std::size_t LowerBound::frame(const platform::TextPage& page) {
   Looks wanted;
-  for (int cell = 0; cell < kCells; ++cell)
-    wanted[cell] = LookOf(page[2 * cell], page[2 * cell + 1]);
+  for (int cell = 0; cell < kCells; ++cell) {
+    const platform::Cell c = platform::CellAt(page, cell);
+    wanted[cell] = LookOf(c.character, c.attribute);
+  }
   if (known_) {
     const std::size_t bytes = encode(shown_, wanted, cursor_, attribute_);
     shown_ = wanted;

@@ -11,6 +11,7 @@
 #include "platform/hosts/headless/headless.h"
 #include "platform/hosts/terminal/renderer.h"
 #include "platform/machine.h"
+#include "platform/pc_types.h"
 #include "screen/direct_video.h"
 #include "window/window.h"
 
@@ -27,13 +28,13 @@ struct InstalledPc {
 
 void PrtScrnLine(benchmark::State& state) {
   InstalledPc pc;
-  const std::string line(80, '\xB1');
+  const std::string line(platform::kColumns, '\xB1');
   std::int16_t row = 1;
   for (auto _ : state) {
     screen::PrtScrn(line, row, 1, 0x1E);
-    row = static_cast<std::int16_t>(row % 25 + 1);
+    row = static_cast<std::int16_t>(row % platform::kRows + 1);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 80);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * platform::kColumns);
 }
 BENCHMARK(PrtScrnLine);
 

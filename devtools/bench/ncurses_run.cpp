@@ -14,6 +14,7 @@
 
 #include "bench/sequence_run.h"
 #include "platform/cp437.h"
+#include "platform/page_cell.h"
 
 namespace vxk::bench {
 
@@ -67,19 +68,20 @@ SequenceRun RunNcurses(const Frames& frames, PtySink& terminal, const AfterFrame
   fflush(out);
   const std::size_t drainedBefore = terminal.drained();
 
-  cchar_t row[80];
+  cchar_t row[platform::kColumns];
   for (const platform::TextPage& page : frames) {
     const WriteCounts before = ProcessWrites();
     const auto start = Clock::now();
-    for (int r = 0; r < 25; ++r) {
-      for (int c = 0; c < 80; ++c) {
-        const std::size_t at = static_cast<std::size_t>(2 * (r * 80 + c));
-        const std::uint8_t attribute = page[at + 1];
-        const wchar_t glyph[2] = {static_cast<wchar_t>(platform::Cp437ToUnicode(page[at])), L'\0'};
-        setcchar(&row[c], glyph, (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL, PairOf(attribute),
-                 nullptr);
+    for (int r = 1; r <= platform::kRows; ++r) {
+      for (int c = 1; c <= platform::kColumns; ++c) {
+        const platform::Cell cell = platform::CellAt(page, r, c);
+        const wchar_t glyph[2] = {static_cast<wchar_t>(platform::Cp437ToUnicode(cell.character)),
+                                  L'\0'};
+        setcchar(&row[c - 1], glyph, (cell.attribute & 0x80) != 0 ? A_BLINK : A_NORMAL,
+                 PairOf(cell.attribute), nullptr);
       }
-      mvwadd_wchnstr(stdscr, r, 0, row, 80);
+      // curses counts rows and columns from 0.
+      mvwadd_wchnstr(stdscr, r - 1, 0, row, platform::kColumns);
     }
     wnoutrefresh(stdscr);
     doupdate();

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/page_cell.h"
+
 namespace vxk::bench {
 
 using platform::kPageBytes;
@@ -44,14 +46,9 @@ std::optional<std::string> WritePages(const std::string& path, const Frames& fra
 
 TextPage WithOverlay(const TextPage& page, const platform::MouseDriver::CursorOverlay& overlay) {
   TextPage shown = page;
-  if (overlay.visible && overlay.cellIndex >= 0 && overlay.cellIndex < platform::kCells) {
-    const auto at = static_cast<std::size_t>(2 * overlay.cellIndex);
-    const auto cell = static_cast<std::uint16_t>(shown[at] | shown[at + 1] << 8);
-    const std::uint16_t drawn =
-        platform::MouseDriver::ApplyCursorMasks(cell, overlay.screenMask, overlay.cursorMask);
-    shown[at] = static_cast<std::uint8_t>(drawn & 0xFF);
-    shown[at + 1] = static_cast<std::uint8_t>(drawn >> 8);
-  }
+  const int cell = overlay.cellIndex;
+  if (platform::OnPage(cell))
+    platform::SetCell(shown, cell, overlay.shown(cell, platform::CellAt(shown, cell)));
   return shown;
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/page_cell.h"
 
 namespace vxk::pictures {
 
@@ -20,14 +21,14 @@ GlyphTable GlyphsOfCodePage(const PsfFont& font) {
   return glyphs;
 }
 
-void DrawCell(IndexedImage& image, const PsfFont& font, const GlyphTable& glyphs, int cell,
-              std::uint8_t character, std::uint8_t attribute) {
-  const std::uint8_t foreground = attribute & 0x0F;
+void DrawCell(IndexedImage& image, const PsfFont& font, const GlyphTable& glyphs, int row,
+              int column, platform::Cell cell) {
+  const std::uint8_t foreground = cell.attribute & 0x0F;
   // Bit 7 is blink, not a brighter background.
-  const std::uint8_t background = (attribute >> 4) & 0x07;
-  const auto glyph = glyphs[character];
-  const int left = (cell % platform::kColumns) * font.width();
-  const int top = (cell / platform::kColumns) * font.height();
+  const std::uint8_t background = (cell.attribute >> 4) & 0x07;
+  const auto glyph = glyphs[cell.character];
+  const int left = (column - 1) * font.width();
+  const int top = (row - 1) * font.height();
   for (int y = 0; y < font.height(); ++y) {
     std::uint8_t* row =
         &image.pixels[static_cast<std::size_t>(top + y) * static_cast<std::size_t>(image.width) +
@@ -43,17 +44,11 @@ IndexedImage RenderPage(const platform::TextPage& page,
                         const platform::MouseDriver::CursorOverlay& cursor, const PsfFont& font) {
   IndexedImage image(platform::kColumns * font.width(), platform::kRows * font.height());
   const GlyphTable glyphs = GlyphsOfCodePage(font);
-  for (int cell = 0; cell < platform::kCells; ++cell) {
-    std::uint8_t character = page[static_cast<std::size_t>(2 * cell)];
-    std::uint8_t attribute = page[static_cast<std::size_t>(2 * cell + 1)];
-    if (cursor.visible && cursor.cellIndex == cell) {
-      const auto shown = platform::MouseDriver::ApplyCursorMasks(
-          static_cast<std::uint16_t>(attribute << 8 | character), cursor.screenMask,
-          cursor.cursorMask);
-      character = static_cast<std::uint8_t>(shown & 0xFF);
-      attribute = static_cast<std::uint8_t>(shown >> 8);
+  for (int row = 1; row <= platform::kRows; ++row) {
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      const int cell = platform::CellIndex(row, column);
+      DrawCell(image, font, glyphs, row, column, cursor.shown(cell, platform::CellAt(page, cell)));
     }
-    DrawCell(image, font, glyphs, cell, character, attribute);
   }
   return image;
 }

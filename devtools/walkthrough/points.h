@@ -31,9 +31,10 @@ std::vector<Point> PointsOf(Path path);
 // --- What a viewer sees and does ------------------------------------------------
 
 Ready AnyScreen();
-/// The page shows the code page 437 bytes `text` at (row, column).
+/// The page shows the code page 437 bytes `text` at (row, column), within
+/// the row. A place off the page throws std::out_of_range here.
 Ready Shows(int row, int column, std::string text);
-/// The cell at (row, column) has attribute `attribute`.
+/// The cell at (row, column) has attribute `attribute`; the same check.
 Ready Attribute(int row, int column, int attribute);
 /// The page is screen slot `k` as the demonstration holds it now.
 Ready ShowsSlot(int k);

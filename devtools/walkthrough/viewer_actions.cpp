@@ -1,33 +1,30 @@
 #include "demo/demo_state.h"
+#include "platform/page_cell.h"
 #include "walkthrough/points.h"
 
 namespace vxk::walkthrough {
-
-namespace {
-int Offset(int row, int column) {
-  return ((row - 1) * platform::kColumns + (column - 1)) * 2;
-}
-}  // namespace
 
 Ready AnyScreen() {
   return [](const platform::Machine&) { return true; };
 }
 
+// A point's place is checked once, as the table is made; the checks that
+// run at every poll then read only cells on the page.
 Ready Shows(int row, int column, std::string text) {
+  platform::RequireOnPage(row, column, static_cast<int>(text.size()));
   return [row, column, text](const platform::Machine& m) {
-    const int at = Offset(row, column);
-    if (at + 2 * static_cast<int>(text.size()) > platform::kPageBytes) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      if (m.page()[static_cast<std::size_t>(at) + 2 * i] != static_cast<std::uint8_t>(text[i]))
-        return false;
+      const platform::Cell cell = platform::CellAt(m.page(), row, column + static_cast<int>(i));
+      if (cell.character != static_cast<std::uint8_t>(text[i])) return false;
     }
     return true;
   };
 }
 
 Ready Attribute(int row, int column, int attribute) {
+  platform::RequireOnPage(row, column);
   return [row, column, attribute](const platform::Machine& m) {
-    return m.page()[static_cast<std::size_t>(Offset(row, column) + 1)] == attribute;
+    return platform::CellAt(m.page(), row, column).attribute == attribute;
   };
 }
 

@@ -6,6 +6,7 @@
 #include "demo/demo_texts.h"
 #include "platform/cp437.h"
 #include "platform/current.h"
+#include "platform/page_cell.h"
 #include "screen/program.h"
 #include "walkthrough/points.h"
 
@@ -71,9 +72,11 @@ class Viewer {
 
 std::string ScreenText(const platform::TextPage& page) {
   std::string text;
-  for (int cell = 0; cell < platform::kCells; ++cell) {
-    text += platform::Cp437Utf8(page[static_cast<std::size_t>(2 * cell)]);
-    if (cell % platform::kColumns == platform::kColumns - 1) text.push_back('\n');
+  for (int row = 1; row <= platform::kRows; ++row) {
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      text += platform::Cp437Utf8(platform::CellAt(page, row, column).character);
+    }
+    text.push_back('\n');
   }
   return text;
 }

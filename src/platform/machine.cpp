@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/page_cell.h"
+
 namespace vxk::platform {
 
 namespace {
@@ -18,10 +20,7 @@ constexpr std::uint16_t kDummyHandler = 0xFF53;
 
 Machine::Machine(Host& host, Options options)
     : host_(host), mouse_(memory_), mousePresent_(options.mousePresent), serial_(nextSerial++) {
-  for (int cell = 0; cell < kCells; ++cell) {
-    page_[2 * cell] = ' ';
-    page_[2 * cell + 1] = 0x07;
-  }
+  FillPage(page_, kBlankCell);
 }
 
 std::optional<PcKey> Machine::readKey() {
@@ -59,7 +58,9 @@ void Machine::videoInterrupt(CpuRegisters& regs) {
 
 // Function 07h: scroll the window (CH,CL)-(DH,DL) down by AL lines, filling
 // the lines that come in at the top with blanks in attribute BH. AL = 0, or
-// AL at least the window's height, blanks the whole window.
+// AL at least the window's height, blanks the whole window. Rows and columns
+// count from 0 here, as the firmware's do, and a row is as long as the BIOS
+// says the display's rows are.
 void Machine::scrollDown(const CpuRegisters& regs) {
   const int columns = std::clamp<int>(bios_.columns, 1, kColumns);
   const int rows = kCells / columns;
@@ -69,18 +70,12 @@ void Machine::scrollDown(const CpuRegisters& regs) {
   if (top > bottom || left > right) return;
   const int height = bottom - top + 1;
   const int lines = (regs.al() == 0 || regs.al() >= height) ? height : regs.al();
-  auto cellAt = [&](int row, int column) { return 2 * (row * columns + column); };
+  auto indexOf = [&](int row, int column) { return row * columns + column; };
   for (int row = bottom; row >= top; --row) {
     for (int column = left; column <= right; ++column) {
-      const int to = cellAt(row, column);
-      if (row - lines >= top) {
-        const int from = cellAt(row - lines, column);
-        page_[to] = page_[from];
-        page_[to + 1] = page_[from + 1];
-      } else {
-        page_[to] = ' ';
-        page_[to + 1] = regs.bh();
-      }
+      const Cell coming =
+          row - lines >= top ? CellAt(page_, indexOf(row - lines, column)) : Cell{' ', regs.bh()};
+      SetCell(page_, indexOf(row, column), coming);
     }
   }
 }

@@ -189,7 +189,7 @@ std::int16_t MouseDriver::cellY() const {
 MouseDriver::CursorOverlay MouseDriver::overlay() const {
   CursorOverlay overlay;
   overlay.visible = cursorShown();
-  overlay.cellIndex = (cellY() / kCellPixels) * kColumns + cellX() / kCellPixels;
+  overlay.cellIndex = CellIndex(cellY() / kCellPixels + 1, cellX() / kCellPixels + 1);
   overlay.screenMask = screenMask_;
   overlay.cursorMask = cursorMask_;
   return overlay;

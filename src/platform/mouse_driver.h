@@ -8,6 +8,7 @@
 #include <span>
 
 #include "platform/memory.h"
+#include "platform/page_cell.h"
 #include "platform/registers.h"
 
 namespace vxk::platform {
@@ -62,9 +63,16 @@ class MouseDriver {
 
   struct CursorOverlay {
     bool visible = false;
-    int cellIndex = 0;  // (row - 1) * 80 + (column - 1) of the cursor
+    int cellIndex = 0;  // the cursor's cell, as CellIndex gives it
     std::uint16_t screenMask = kDefaultScreenMask;
     std::uint16_t cursorMask = kDefaultCursorMask;
+
+    /// What the cell with index `cell`, holding `under`, shows: `under`
+    /// itself, or the cursor's masks applied to it where the cursor is.
+    Cell shown(int cell, Cell under) const {
+      if (!visible || cell != cellIndex) return under;
+      return Cell::OfWord(ApplyCursorMasks(under.word(), screenMask, cursorMask));
+    }
   };
   /// Where and how the text cursor is drawn over the page right now.
   CursorOverlay overlay() const;

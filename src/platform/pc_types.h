@@ -9,10 +9,12 @@ namespace vxk::platform {
 inline constexpr int kRows = 25;
 inline constexpr int kColumns = 80;
 inline constexpr int kCells = kRows * kColumns;
-inline constexpr int kPageBytes = kCells * 2;  // character, attribute per cell
+inline constexpr int kCellBytes = 2;  // character, attribute
+inline constexpr int kPageBytes = kCells * kCellBytes;
 
 /// The first text page of display memory: character byte then attribute byte
-/// for each of the 2000 cells, in cell-index order.
+/// for each of the 2000 cells, in cell-index order (platform/page_cell.h
+/// reaches its cells).
 using TextPage = std::array<std::uint8_t, kPageBytes>;
 
 /// The fields of the BIOS data area that the direct-video routines consult.

@@ -7,6 +7,7 @@
 #include "platform/current.h"
 #include "platform/hosts/headless/headless.h"
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 #include "platform/pc_types.h"
 #include "screen/program.h"
 #include "vxk/run.h"
@@ -91,28 +92,16 @@ double HeadlessSession::elapsedSeconds() const {
   return static_cast<double>(state_->host.elapsed()) / 100.0;
 }
 
-namespace {
-std::size_t CellIndex(int row, int column) {
-  if (row < 1 || row > platform::kRows || column < 1 || column > platform::kColumns) {
-    throw std::out_of_range("no cell at row " + std::to_string(row) + ", column " +
-                            std::to_string(column));
-  }
-  return static_cast<std::size_t>((row - 1) * platform::kColumns + (column - 1));
-}
-}  // namespace
-
 std::uint8_t HeadlessSession::charAt(int row, int column) const {
-  return state_->machine.page()[2 * CellIndex(row, column)];
+  return platform::CellOnPage(state_->machine.page(), row, column).character;
 }
 
 std::uint8_t HeadlessSession::attrAt(int row, int column) const {
-  return state_->machine.page()[2 * CellIndex(row, column) + 1];
+  return platform::CellOnPage(state_->machine.page(), row, column).attribute;
 }
 
 std::string HeadlessSession::textAt(int row, int column, int length) const {
-  std::string text;
-  for (int i = 0; i < length; ++i) text += static_cast<char>(charAt(row, column + i));
-  return text;
+  return platform::TextOnPage(state_->machine.page(), row, column, length);
 }
 
 std::string HeadlessSession::row(int row) const {

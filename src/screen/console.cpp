@@ -1,8 +1,7 @@
 #include "screen/console.h"
 
-#include <algorithm>
-
 #include "platform/current.h"
+#include "platform/page_cell.h"
 #include "screen/program.h"
 
 namespace vxk::screen {
@@ -11,28 +10,23 @@ namespace {
 
 using platform::kColumns;
 using platform::kRows;
+using platform::OnPage;
 
-std::uint8_t* CellAt(int row, int column) {
-  return &platform::CurrentMachine().page()[2 * ((row - 1) * kColumns + (column - 1))];
-}
-
-bool OnPage(int row, int column) {
-  return row >= 1 && row <= kRows && column >= 1 && column <= kColumns;
+platform::TextPage& Page() {
+  return platform::CurrentMachine().page();
 }
 
 void BlankRow(int row, std::uint8_t attribute) {
+  platform::TextPage& page = Page();
   for (int column = 1; column <= kColumns; ++column) {
-    std::uint8_t* cell = CellAt(row, column);
-    cell[0] = ' ';
-    cell[1] = attribute;
+    platform::SetCell(page, row, column, {' ', attribute});
   }
 }
 
 // Moves rows 2-25 up one row and blanks row 25 in the current attribute.
 void ScrollUp(std::uint8_t attribute) {
-  platform::TextPage& page = platform::CurrentMachine().page();
-  constexpr int kRowBytes = 2 * kColumns;
-  std::copy(page.begin() + kRowBytes, page.end(), page.begin());
+  platform::MoveCells(Page(), platform::CellIndex(2, 1), platform::CellIndex(1, 1),
+                      platform::kCells - kColumns);
   BlankRow(kRows, attribute);
 }
 
@@ -87,10 +81,10 @@ void ConsoleNewLine() {
 
 void ConsolePrint(std::string_view text) {
   ConsoleState& console = Console();
+  platform::TextPage& page = Page();
   for (char c : text) {
-    std::uint8_t* cell = CellAt(console.cursorRow, console.cursorColumn);
-    cell[0] = static_cast<std::uint8_t>(c);
-    cell[1] = console.attribute;
+    platform::SetCell(page, console.cursorRow, console.cursorColumn,
+                      {static_cast<std::uint8_t>(c), console.attribute});
     if (console.cursorColumn < kColumns) {
       ++console.cursorColumn;
     } else {
@@ -101,7 +95,7 @@ void ConsolePrint(std::string_view text) {
 
 std::int16_t CellAttribute(int row, int column, std::source_location where) {
   if (!OnPage(row, column)) StopWithError("Illegal function call", where);
-  return CellAt(row, column)[1];
+  return platform::CellAt(Page(), row, column).attribute;
 }
 
 }  // namespace vxk::screen

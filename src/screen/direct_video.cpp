@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/current.h"
+#include "platform/page_cell.h"
 
 namespace vxk::screen {
 
@@ -41,8 +42,8 @@ void PrtScrn(std::string_view text, std::int16_t row, std::int16_t column, std::
     const std::int64_t cell = start + static_cast<std::int64_t>(k);
     if (cell < 0) continue;
     if (cell >= platform::kCells) break;  // the rest lies past the page too
-    page[2 * cell] = static_cast<std::uint8_t>(text[k]);
-    page[2 * cell + 1] = attributeByte;
+    platform::SetCell(page, static_cast<int>(cell),
+                      {static_cast<std::uint8_t>(text[k]), attributeByte});
   }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/pc_types.h"
 #include "screen/direct_video.h"
 #include "screen/program.h"
 #include "screen/rounding.h"
@@ -18,7 +19,8 @@ constexpr int kShade = 177;
 constexpr int kBlank = 32;
 
 bool LiesOnScreen(int row, int column, int height, int width) {
-  return column >= 1 && row >= 1 && column + width - 1 <= 80 && row + height - 1 <= 25;
+  return column >= 1 && row >= 1 && column + width - 1 <= platform::kColumns &&
+         row + height - 1 <= platform::kRows;
 }
 
 // The drawing counts in int; its positions stay next to a window that lies

@@ -1,5 +1,6 @@
 #include "window/shadow.h"
 
+#include "platform/pc_types.h"
 #include "screen/console.h"
 
 namespace vxk::window {
@@ -13,7 +14,8 @@ std::optional<ShadowPlacement> PlaceShadow(int style, int row, int column, int h
   }
   // A right shadow could still squeeze into columns 79-80 with the window's
   // edge on 78, but the rule keeps one more column free, as callers expect.
-  if (row + height > 25 || placement.sideColumn < 1 || placement.sideColumn + 2 > 80) {
+  if (row + height > platform::kRows || placement.sideColumn < 1 ||
+      placement.sideColumn + 2 > platform::kColumns) {
     return std::nullopt;
   }
   return placement;

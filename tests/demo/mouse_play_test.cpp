@@ -11,6 +11,7 @@
 #include "demo/scenes.h"
 #include "demo/viewer_script.h"
 #include "mouse/mouse.h"
+#include "platform/page_cell.h"
 #include "screen/console.h"
 
 namespace vxk::testing {
@@ -73,7 +74,7 @@ TEST_P(MousePlayground, EndsOnlyOnALeftClickInStateOne) {
   viewer.at(
       "mouse routines", 67, AnyScreen,
       [seen](platform::Machine& m) {
-        seen->edgeEnd = m.page()[static_cast<std::size_t>(2 * ((14 - 1) * 80 + (68 - 1)))];
+        seen->edgeEnd = platform::CellOnPage(m.page(), 14, 68).character;
         seen->cursorRow = screen::Console().cursorRow;
       },
       Click(kLeft));

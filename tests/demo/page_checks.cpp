@@ -61,22 +61,24 @@ std::vector<int> Attributes(const Page& page, int row, int column, int length) {
   return attributes;
 }
 
-}  // namespace
-
-Page::Page(std::string_view image) : bytes_(reinterpret_cast<const std::uint8_t*>(image.data())) {
+// A short image fails the test and is read as an empty page, never past
+// its end.
+platform::PageBytes ImageBytes(std::string_view image) {
+  static const platform::TextPage kEmpty{};
   if (image.size() < static_cast<std::size_t>(platform::kPageBytes)) {
     ADD_FAILURE() << "a screen image of " << image.size() << " bytes";
+    return kEmpty;
   }
+  return platform::PageBytes(reinterpret_cast<const std::uint8_t*>(image.data()),
+                             platform::kPageBytes);
 }
 
-std::string Page::textAt(int row, int column, int length) const {
-  std::string text;
-  for (int i = 0; i < length; ++i) text.push_back(static_cast<char>(charAt(row, column + i)));
-  return text;
-}
+}  // namespace
+
+Page::Page(std::string_view image) : bytes_(ImageBytes(image)) {}
 
 bool Page::sameAs(const Page& other) const {
-  return std::equal(bytes_, bytes_ + platform::kPageBytes, other.bytes_);
+  return std::ranges::equal(bytes_, other.bytes_);
 }
 
 int CentredColumn(std::string_view text) {

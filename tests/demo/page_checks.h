@@ -6,27 +6,33 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pc_types.h"
+#include "platform/page_cell.h"
 #include "screen/text.h"
 
 namespace vxk::testing {
 
-/// A read-only look at 4000 bytes of screen: the page or a screen slot.
+/// A read-only look at 4000 bytes of screen: the page or a screen slot. A
+/// cell off the page throws std::out_of_range.
 class Page {
  public:
-  explicit Page(const platform::TextPage& page) : bytes_(page.data()) {}
+  explicit Page(const platform::TextPage& page) : bytes_(page) {}
   explicit Page(const screen::FixedString& image) : Page(image.view()) {}
   explicit Page(std::string_view image);
 
-  std::uint8_t charAt(int row, int column) const { return bytes_[Index(row, column)]; }
-  std::uint8_t attrAt(int row, int column) const { return bytes_[Index(row, column) + 1]; }
-  std::string textAt(int row, int column, int length) const;
+  std::uint8_t charAt(int row, int column) const {
+    return platform::CellOnPage(bytes_, row, column).character;
+  }
+  std::uint8_t attrAt(int row, int column) const {
+    return platform::CellOnPage(bytes_, row, column).attribute;
+  }
+  std::string textAt(int row, int column, int length) const {
+    return platform::TextOnPage(bytes_, row, column, length);
+  }
   /// Cells equal between the two screens in the rows and columns given.
   bool sameAs(const Page& other) const;
 
  private:
-  static int Index(int row, int column) { return ((row - 1) * 80 + (column - 1)) * 2; }
-  const std::uint8_t* bytes_;
+  platform::PageBytes bytes_;
 };
 
 /// A window as the scenes draw it, with the arguments in their usual order.

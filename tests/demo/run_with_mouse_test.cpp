@@ -9,6 +9,7 @@
 #include "demo/demo.h"
 #include "demo/demo_state.h"
 #include "demo/scene_points.h"
+#include "platform/page_cell.h"
 
 namespace vxk::testing {
 namespace {
@@ -16,16 +17,12 @@ namespace {
 constexpr std::uint16_t kLeft = 1, kRight = 2;
 const std::string kDriverLine = "\xDD Mouse Driver ver. 10.00  -  With 3 buttons installed \xDE";
 
-int Cell(int row, int column) {
-  return (row - 1) * 80 + (column - 1);
-}
-
 // The driver draws its text cursor at (row, column) in the given masks.
 void ExpectCursorAt(const platform::MouseDriver& driver, int row, int column,
                     std::uint16_t cursorMask) {
   const auto overlay = driver.overlay();
   EXPECT_TRUE(overlay.visible) << "the mouse cursor is shown";
-  EXPECT_EQ(overlay.cellIndex, Cell(row, column))
+  EXPECT_EQ(overlay.cellIndex, platform::CellIndex(row, column))
       << "expected at row " << row << ", column " << column;
   EXPECT_EQ(overlay.screenMask, 0u);
   EXPECT_EQ(overlay.cursorMask, cursorMask);

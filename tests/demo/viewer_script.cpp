@@ -5,6 +5,7 @@
 #include "demo/demo_texts.h"
 #include "platform/current.h"
 #include "platform/hosts/headless/headless.h"
+#include "platform/page_cell.h"
 #include "screen/program.h"
 
 namespace vxk::testing {
@@ -47,10 +48,12 @@ namespace {
 // The page as text, one line per row, characters outside ASCII as '#'.
 std::string ScreenText(const platform::TextPage& page) {
   std::string text;
-  for (int cell = 0; cell < platform::kCells; ++cell) {
-    const std::uint8_t c = page[static_cast<std::size_t>(2 * cell)];
-    text.push_back(c >= 32 && c < 127 ? static_cast<char>(c) : '#');
-    if (cell % platform::kColumns == platform::kColumns - 1) text.push_back('\n');
+  for (int row = 1; row <= platform::kRows; ++row) {
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      const std::uint8_t c = platform::CellAt(page, row, column).character;
+      text.push_back(c >= 32 && c < 127 ? static_cast<char>(c) : '#');
+    }
+    text.push_back('\n');
   }
   return text;
 }

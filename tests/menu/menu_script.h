@@ -7,6 +7,7 @@
 
 #include "platform/hosts/headless/headless.h"
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 
 namespace vxk::menu::testing {
 
@@ -15,7 +16,7 @@ struct LeaveMenu {};
 
 /// The attribute of the cell at (row, column) of the page.
 inline std::uint8_t AttributeAt(const platform::Machine& machine, int row, int column) {
-  return machine.page()[((row - 1) * platform::kColumns + (column - 1)) * 2 + 1];
+  return platform::CellOnPage(machine.page(), row, column).attribute;
 }
 
 /// The one item (1-4) drawn in the highlight attribute, or 0 when none is,

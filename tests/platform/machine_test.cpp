@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/interrupts.h"
+#include "platform/page_cell.h"
 #include "support/headless_pc.h"
 
 namespace vxk::platform {
@@ -17,10 +18,11 @@ using testing::HeadlessPc;
 
 // Row r (1-based) holds the letter 'A' + r - 1 in attribute r.
 void LetterRows(HeadlessPc& pc) {
-  for (int cell = 0; cell < kCells; ++cell) {
-    const int row = cell / kColumns + 1;
-    pc.machine.page()[2 * cell] = static_cast<std::uint8_t>('A' + row - 1);
-    pc.machine.page()[2 * cell + 1] = static_cast<std::uint8_t>(row);
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      SetCell(pc.machine.page(), row, column,
+              {static_cast<std::uint8_t>('A' + row - 1), static_cast<std::uint8_t>(row)});
+    }
   }
 }
 

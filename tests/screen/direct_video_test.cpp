@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/page_cell.h"
 #include "platform/pc_types.h"
 #include "support/headless_pc.h"
 
@@ -34,13 +35,10 @@ struct WriteCase {
 
 platform::TextPage PageWith(const std::vector<Cell>& written) {
   platform::TextPage page;
-  for (int cell = 0; cell < platform::kCells; ++cell) {
-    page[2 * cell] = kBackgroundChar;
-    page[2 * cell + 1] = kBackgroundAttr;
-  }
+  platform::FillPage(page, {kBackgroundChar, kBackgroundAttr});
   for (const Cell& cell : written) {
-    page[2 * cell.index] = static_cast<std::uint8_t>(cell.character);
-    page[2 * cell.index + 1] = cell.attribute;
+    platform::SetCell(page, cell.index,
+                      {static_cast<std::uint8_t>(cell.character), cell.attribute});
   }
   return page;
 }
@@ -48,10 +46,11 @@ platform::TextPage PageWith(const std::vector<Cell>& written) {
 // The first differing cell, for a readable failure.
 std::string FirstDifference(const platform::TextPage& got, const platform::TextPage& want) {
   for (int cell = 0; cell < platform::kCells; ++cell) {
-    if (got[2 * cell] != want[2 * cell] || got[2 * cell + 1] != want[2 * cell + 1]) {
-      return "cell " + std::to_string(cell) + ": got '" + static_cast<char>(got[2 * cell]) + "'/" +
-             std::to_string(got[2 * cell + 1]) + ", want '" + static_cast<char>(want[2 * cell]) +
-             "'/" + std::to_string(want[2 * cell + 1]);
+    const platform::Cell g = platform::CellAt(got, cell), w = platform::CellAt(want, cell);
+    if (g != w) {
+      return "cell " + std::to_string(cell) + ": got '" + static_cast<char>(g.character) + "'/" +
+             std::to_string(g.attribute) + ", want '" + static_cast<char>(w.character) + "'/" +
+             std::to_string(w.attribute);
     }
   }
   return "";

@@ -1,39 +1,26 @@
 #include "support/headless_pc.h"
 
-namespace vxk::testing {
+#include "platform/page_cell.h"
 
-namespace {
-int Index(int row, int column) {
-  return ((row - 1) * platform::kColumns + (column - 1)) * 2;
-}
-}  // namespace
+namespace vxk::testing {
 
 HeadlessPc::HeadlessPc(bool mousePresent)
     : machine(host, platform::Machine::Options{mousePresent}), installation_(machine) {}
 
 std::uint8_t HeadlessPc::charAt(int row, int column) const {
-  return machine.page()[Index(row, column)];
+  return platform::CellOnPage(machine.page(), row, column).character;
 }
 
 std::uint8_t HeadlessPc::attrAt(int row, int column) const {
-  return machine.page()[Index(row, column) + 1];
+  return platform::CellOnPage(machine.page(), row, column).attribute;
 }
 
 std::string HeadlessPc::textAt(int row, int column, int length) const {
-  std::string text;
-  for (int i = 0; i < length; ++i) {
-    const int index = Index(row, column) + 2 * i;
-    if (index >= platform::kPageBytes) break;
-    text.push_back(static_cast<char>(machine.page()[index]));
-  }
-  return text;
+  return platform::TextOnPage(machine.page(), row, column, length);
 }
 
 void HeadlessPc::fill(std::uint8_t character, std::uint8_t attribute) {
-  for (int cell = 0; cell < platform::kCells; ++cell) {
-    machine.page()[2 * cell] = character;
-    machine.page()[2 * cell + 1] = attribute;
-  }
+  platform::FillPage(machine.page(), {character, attribute});
 }
 
 }  // namespace vxk::testing

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/page_cell.h"
 #include "support/headless_pc.h"
 #include "window/cp437_picture.h"
 #include "window/window.h"
@@ -149,7 +150,7 @@ TEST(ShadowTest, TintsWithTheSampledBackground) {
     HeadlessPc pc;
     pc.fill('.', 0x9E);  // blinking yellow on blue
     auto paint = [&](int row, int column, std::uint8_t attribute) {
-      pc.machine.page()[((row - 1) * 80 + column - 1) * 2 + 1] = attribute;
+      platform::SetCell(pc.machine.page(), row, column, {'.', attribute});
     };
     paint(kRow, kColumn - 1, 0xA4);           // sampled for the left shadow: green
     paint(kRow, kColumn + kWidth + 1, 0xB5);  // sampled for the right shadow: cyan

@@ -5,6 +5,7 @@
 #include "fuzz_input.h"
 #include "platform/hosts/terminal/render_style.h"
 #include "platform/hosts/terminal/renderer.h"
+#include "platform/page_cell.h"
 #include "terminal_model.h"
 
 namespace vxk::fuzz {
@@ -26,10 +27,7 @@ RenderStyle StyleFrom(std::uint8_t b) {
 // The page as a fresh PC shows it: blanks, light grey on black.
 TextPage BlankPage() {
   TextPage page{};
-  for (int cell = 0; cell < platform::kCells; ++cell) {
-    page[2 * cell] = ' ';
-    page[2 * cell + 1] = 0x07;
-  }
+  platform::FillPage(page, platform::kBlankCell);
   return page;
 }
 
@@ -62,19 +60,19 @@ struct Run {
       case 3:
         for (int n = in.byte() % 32 + 1; n > 0; --n) {
           const int cell = in.number(0, platform::kCells - 1);
-          page[2 * cell] = in.byte();
-          page[2 * cell + 1] = in.byte();
+          const std::uint8_t character = in.byte();
+          platform::SetCell(page, cell, {character, in.byte()});
         }
         break;
       case 4: {
+        // A rectangle: rows and columns from 0 here, as the bytes give them.
         const int top = in.byte() % kRows, left = in.byte() % kColumns;
         const int bottom = std::min(kRows, top + in.byte() % kRows + 1);
         const int right = std::min(kColumns, left + in.byte() % kColumns + 1);
         const std::uint8_t character = in.byte(), attribute = in.byte();
         for (int row = top; row < bottom; ++row) {
           for (int column = left; column < right; ++column) {
-            page[2 * (row * kColumns + column)] = character;
-            page[2 * (row * kColumns + column) + 1] = attribute;
+            platform::SetCell(page, row + 1, column + 1, {character, attribute});
           }
         }
         break;

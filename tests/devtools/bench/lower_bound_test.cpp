@@ -10,6 +10,7 @@
 
 #include "bench/demo_frames.h"
 #include "platform/hosts/terminal/renderer.h"
+#include "platform/page_cell.h"
 
 namespace vxk::bench {
 namespace {
@@ -73,15 +74,14 @@ TEST(LowerBoundTest, ColourChangesCostTheirShortestSgr) {
 void Put(platform::TextPage& page, int row, int column, std::string_view text,
          std::uint8_t attribute) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto at = static_cast<std::size_t>(2 * ((row - 1) * 80 + column - 1 + i));
-    page[at] = static_cast<std::uint8_t>(text[i]);
-    page[at + 1] = attribute;
+    platform::SetCell(page, platform::CellIndex(row, column) + static_cast<int>(i),
+                      {static_cast<std::uint8_t>(text[i]), attribute});
   }
 }
 
 TEST(LowerBoundTest, AFrameSequenceTakesTheCheapestWayAtEachStep) {
   platform::TextPage page;
-  for (std::size_t i = 0; i < page.size(); i += 2) page[i] = ' ', page[i + 1] = 0x17;
+  platform::FillPage(page, {' ', 0x17});
   LowerBound bound;
   EXPECT_EQ(bound.frame(page), 14u) << "colours set, then ESC [ 2 J";
   EXPECT_EQ(bound.frame(page), 0u) << "nothing changed";

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/hosts/terminal/renderer.h"
+#include "platform/page_cell.h"
 
 namespace vxk::bench {
 namespace {
@@ -41,7 +42,7 @@ class PageFileTest : public ::testing::Test {
 
 platform::TextPage Page(std::uint8_t character, std::uint8_t attribute) {
   platform::TextPage page;
-  for (std::size_t i = 0; i < page.size(); i += 2) page[i] = character, page[i + 1] = attribute;
+  platform::FillPage(page, {character, attribute});
   return page;
 }
 
@@ -88,8 +89,8 @@ TEST(FrameRecorderTest, KeepsAFrameOnlyWhenTheShownScreenChanges) {
   cursor.visible = false;
   recorder.offer(page, cursor);
   ASSERT_EQ(recorder.frames().size(), 3u);
-  EXPECT_EQ(recorder.frames()[1][2 * 81 + 1], 0x70) << "the cursor is drawn into its cell";
-  EXPECT_EQ(recorder.frames()[1][2 * 81], ' ');
+  EXPECT_EQ(platform::CellAt(recorder.frames()[1], 81), (platform::Cell{' ', 0x70}))
+      << "the cursor is drawn into its cell";
   EXPECT_EQ(recorder.frames()[2], page);
 }
 
@@ -117,7 +118,7 @@ class RenderPagesCommandTest : public PageFileTest {
 
 TEST_F(RenderPagesCommandTest, SendsOurRenderersFramesForEachPalette) {
   Frames frames{Page(' ', 0x17), Page(' ', 0x17), Page('\xC9', 0x9E)};
-  frames[1][2 * 500] = 'X';
+  platform::SetCell(frames[1], 500, {'X', 0x17});
   ASSERT_FALSE(WritePages(path("in.pages"), frames));
   using platform::terminal::Palette;
   const std::pair<const char*, platform::terminal::RenderStyle> styles[] = {

@@ -11,6 +11,7 @@
 #include "bench/sequence_run.h"
 #include "hosts/terminal/vterm_screen.h"
 #include "platform/cp437.h"
+#include "platform/page_cell.h"
 
 namespace vxk::bench {
 namespace {
@@ -23,8 +24,9 @@ constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 std::string FirstDifference(const testing::VtermScreen& screen, const platform::TextPage& page) {
   for (int row = 0; row < platform::kRows; ++row) {
     for (int column = 0; column < platform::kColumns; ++column) {
-      const auto at = static_cast<std::size_t>(2 * (row * platform::kColumns + column));
-      const std::uint8_t character = page[at], attribute = page[at + 1];
+      // The emulator counts rows and columns from 0.
+      const platform::Cell shown = platform::CellAt(page, row + 1, column + 1);
+      const std::uint8_t character = shown.character, attribute = shown.attribute;
       const bool blank = character == 0 || character == ' ' || character == 0xFF;
       const auto cell = screen.cell(row, column);
       const std::string glyph = blank ? " " : std::string(platform::Cp437Utf8(character));

@@ -11,6 +11,7 @@
 
 #include "pictures/png_file.h"
 #include "platform/cp437.h"
+#include "platform/page_cell.h"
 
 namespace vxk::pictures {
 namespace {
@@ -19,9 +20,7 @@ constexpr std::uint8_t kBlue = 1, kLightGrey = 7, kLightBlue = 9, kYellow = 14, 
 
 void Put(platform::TextPage& page, int row, int column, std::uint8_t character,
          std::uint8_t attribute) {
-  const auto at = static_cast<std::size_t>(((row - 1) * 80 + column - 1) * 2);
-  page[at] = character;
-  page[at + 1] = attribute;
+  platform::SetCell(page, row, column, {character, attribute});
 }
 
 // The colour numbers of one cell of the picture, row by row of pixels.
@@ -94,7 +93,7 @@ TEST_F(VgaPicture, CharactersShowTheirCodePageGlyphs) {
 TEST_F(VgaPicture, TheMouseCursorShowsThroughTheDriversMasks) {
   Put(page_, 11, 22, 'A', 0x1F);
   platform::MouseDriver::CursorOverlay cursor;
-  cursor.cellIndex = 10 * 80 + 21;
+  cursor.cellIndex = platform::CellIndex(11, 22);
   cursor.screenMask = 0x0000;
   cursor.cursorMask = 0x791E;  // an up arrow, light blue on light grey
   cursor.visible = false;

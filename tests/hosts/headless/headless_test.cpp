@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 
 namespace vxk::platform {
 namespace {
@@ -49,11 +50,12 @@ TEST(HeadlessHost, StepsRunWhenTheirDelaySinceThePreviousStepHasPassed) {
 
 TEST(HeadlessHost, AConditionHoldsBackTheStepsAfterIt) {
   Rig rig;
-  rig.host.when([](const Machine& m) { return m.page()[0] == 'G'; }, rig.Record())
+  rig.host
+      .when([](const Machine& m) { return CellAt(m.page(), 1, 1).character == 'G'; }, rig.Record())
       .after(0.1, rig.Record());
   rig.Poll(20);
   EXPECT_TRUE(rig.ranAt.empty());
-  rig.machine.page()[0] = 'G';
+  SetCell(rig.machine.page(), 1, 1, {'G', kBlankCell.attribute});
   rig.Poll(20);
   EXPECT_EQ(rig.ranAt, (std::vector<std::uint64_t>{21, 31}));
 }

@@ -10,6 +10,7 @@
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 #include "vterm_screen.h"
 
 namespace vxk::testing {
@@ -23,7 +24,10 @@ namespace {
 
 void Show(Machine& machine, int row, const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    machine.page()[((row - 1) * kColumns + i) * 2] = static_cast<std::uint8_t>(text[i]);
+    const int column = 1 + static_cast<int>(i);
+    const platform::Cell shown = platform::CellAt(machine.page(), row, column);
+    platform::SetCell(machine.page(), row, column,
+                      {static_cast<std::uint8_t>(text[i]), shown.attribute});
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 #include "pty_process.h"
 #include "pty_screen.h"
 
@@ -77,7 +78,9 @@ int MouseProgram() {
     std::string line = "#" + std::to_string(count++) + " " + answer;
     line.resize(40, ' ');
     for (std::size_t i = 0; i < line.size(); ++i) {
-      machine.page()[(24 * kColumns + i) * 2] = static_cast<std::uint8_t>(line[i]);
+      const int column = 1 + static_cast<int>(i);
+      const Cell shown = CellAt(machine.page(), kRows, column);
+      SetCell(machine.page(), kRows, column, {static_cast<std::uint8_t>(line[i]), shown.attribute});
     }
     std::optional<PcKey> key;
     while (!(key = machine.readKey())) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/hosts/terminal/renderer.h"
+#include "platform/page_cell.h"
 #include "vterm_page_check.h"
 #include "vterm_screen.h"
 
@@ -94,9 +95,9 @@ class PageChanges {
   }
 
  private:
+  // Rows and columns from 0, as the random numbers come.
   static void put(TextPage& page, int row, int column, std::uint8_t c, std::uint8_t a) {
-    page[2 * (row * kColumns + column)] = c;
-    page[2 * (row * kColumns + column) + 1] = a;
+    SetCell(page, row + 1, column + 1, {c, a});
   }
   std::mt19937 random_;
 };

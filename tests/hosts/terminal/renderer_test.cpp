@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/page_cell.h"
 #include "vterm_screen.h"
 
 namespace vxk::platform::terminal {
@@ -17,9 +18,7 @@ constexpr Overlay kNoCursor{};
 class RendererTest : public ::testing::Test {
  protected:
   void put(int row, int column, std::uint8_t character, std::uint8_t attribute) {
-    const int index = ((row - 1) * kColumns + (column - 1)) * 2;
-    page[index] = character;
-    page[index + 1] = attribute;
+    SetCell(page, row, column, {character, attribute});
   }
   // Renders onto a terminal of the renderer's size and returns the bytes.
   std::string show(const Overlay& overlay = kNoCursor) {
@@ -35,10 +34,7 @@ class RendererTest : public ::testing::Test {
  private:
   static TextPage BlankPage() {
     TextPage p{};
-    for (int i = 0; i < kCells; ++i) {
-      p[2 * i] = ' ';
-      p[2 * i + 1] = 0x07;
-    }
+    FillPage(p, kBlankCell);
     return p;
   }
 };
@@ -124,15 +120,15 @@ TEST_F(RendererTest, MouseCursorIsDrawnOverThePageWithItsMasks) {
   };
   put(10, 20, 'A', 0x1E);
   for (const Shape& s : shapes) {
-    show(Overlay{true, 9 * kColumns + 19, s.screenMask, s.cursorMask});
+    show(Overlay{true, CellIndex(10, 20), s.screenMask, s.cursorMask});
     const VtermScreen::Cell cell = terminal.cell(9, 19);
     EXPECT_EQ(cell.text, s.glyph) << std::hex << s.cursorMask;
     EXPECT_EQ(cell.foreground, s.foreground) << std::hex << s.cursorMask;
     EXPECT_EQ(cell.background, s.background) << std::hex << s.cursorMask;
   }
-  EXPECT_EQ(page[(9 * kColumns + 19) * 2], 'A') << "the page itself is untouched";
+  EXPECT_EQ(CellAt(page, 10, 20).character, 'A') << "the page itself is untouched";
 
-  show(Overlay{true, 9 * kColumns + 20, 0x0000, 0x791E});  // moved one cell right
+  show(Overlay{true, CellIndex(10, 21), 0x0000, 0x791E});  // moved one cell right
   EXPECT_EQ(terminal.cell(9, 19).text, "A");
   EXPECT_EQ(terminal.cell(9, 19).foreground, 11);
   EXPECT_EQ(terminal.cell(9, 20).text, "▲");
@@ -157,10 +153,8 @@ TEST(RendererLayout, PageIsCentredInALargerTerminal) {
     Renderer renderer;
     renderer.resize(l.size);
     TextPage page{};
-    page[0] = 'T';
-    page[1] = 0x1E;
-    page[kPageBytes - 2] = 'E';
-    page[kPageBytes - 1] = 0x1E;
+    SetCell(page, 1, 1, {'T', 0x1E});
+    SetCell(page, kRows, kColumns, {'E', 0x1E});
     VtermScreen terminal(l.size.rows, l.size.columns);
     terminal.write(renderer.frame(page, kNoCursor));
     const int top = l.originRow - 1, left = l.originColumn - 1;
@@ -190,8 +184,7 @@ TEST(RendererLayout, SmallTerminalIsToldTheSizeNeededAndItsOwnUntilResized) {
   };
   Renderer renderer;
   TextPage page{};
-  page[0] = 'T';
-  page[1] = 0x07;
+  SetCell(page, 1, 1, {'T', 0x07});
   for (const Notice& n : notices) {
     renderer.resize(n.size);
     VtermScreen terminal(n.size.rows, n.size.columns);

@@ -17,6 +17,7 @@
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 #include "pty_process.h"
 #include "pty_screen.h"
 #include "vterm_screen.h"
@@ -34,10 +35,11 @@ bool Contains(const std::string& output, std::string_view text) {
   return output.find(text) != std::string::npos;
 }
 
-void Show(Machine& machine, int cell, std::string_view text, std::uint8_t attribute = 0x07) {
+// `text` from column 1 of `row`.
+void Show(Machine& machine, int row, std::string_view text, std::uint8_t attribute = 0x07) {
+  int column = 1;
   for (char c : text) {
-    machine.page()[2 * cell] = static_cast<std::uint8_t>(c);
-    machine.page()[2 * cell++ + 1] = attribute;
+    SetCell(machine.page(), row, column++, {static_cast<std::uint8_t>(c), attribute});
   }
 }
 
@@ -96,7 +98,7 @@ TEST(TerminalHostOnPty, DrawsInTheChosenStyle) {
       if (host.start()) return 50;
       Machine machine(host, Machine::Options{false});
       MachineInstallation installation(machine);
-      Show(machine, 0, "\x01READY", 0x1E);
+      Show(machine, 1, "\x01READY", 0x1E);
       while (!machine.readKey()) {
       }
       return 0;
@@ -127,7 +129,7 @@ TEST(TerminalHostOnPty, APasteLosesNoKey) {
     if (host.start()) return 50;
     Machine machine(host, Machine::Options{false});
     MachineInstallation installation(machine);
-    Show(machine, 0, "READY");
+    Show(machine, 1, "READY");
     int count = 0;
     bool inOrder = true;
     for (;;) {
@@ -137,7 +139,7 @@ TEST(TerminalHostOnPty, APasteLosesNoKey) {
       inOrder = inOrder && key->character == 'a' + count % 26;
       ++count;
     }
-    Show(machine, 80, "COUNT " + std::to_string(count) + (inOrder ? " IN ORDER" : " OUT OF ORDER"));
+    Show(machine, 2, "COUNT " + std::to_string(count) + (inOrder ? " IN ORDER" : " OUT OF ORDER"));
     while (!machine.readKey()) {
     }
     return 0;

@@ -15,6 +15,7 @@
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
+#include "platform/page_cell.h"
 #include "pty_process.h"
 #include "pty_screen.h"
 #include "screen/program.h"
@@ -98,7 +99,7 @@ TEST(TerminalRestore, AfterAFault) {
       if (host.start()) return 50;
       Machine machine(host);
       MachineInstallation installation(machine);
-      machine.page()[0] = 'R';
+      SetCell(machine.page(), 1, 1, {'R', kBlankCell.attribute});
       while (!machine.readKey()) {
       }
       f.commit();

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/hosts/terminal/ascii_glyphs.h"
+#include "platform/page_cell.h"
 
 namespace vxk::testing {
 
@@ -101,12 +102,9 @@ bool Same(const VtermScreen::Cell& shown, const Expected& want) {
         return ::testing::AssertionFailure()
                << "margin cell " << row << "," << column << " shows " << Describe(shown);
       }
-      const int cell = pageRow * platform::kColumns + pageColumn;
-      auto value = static_cast<std::uint16_t>(view.page[2 * cell] | view.page[2 * cell + 1] << 8);
-      if (view.overlay.visible && view.overlay.cellIndex == cell) {
-        value = platform::MouseDriver::ApplyCursorMasks(value, view.overlay.screenMask,
-                                                        view.overlay.cursorMask);
-      }
+      const int cell = platform::CellIndex(pageRow + 1, pageColumn + 1);
+      const std::uint16_t value =
+          view.overlay.shown(cell, platform::CellAt(view.page, cell)).word();
       Expected want = Expect(value, view.style);
       if (Same(shown, want)) continue;
       want.look.text = want.glyph;

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/hosts/terminal/ascii_glyphs.h"
+#include "platform/page_cell.h"
 
 namespace vxk::platform::terminal {
 
@@ -32,6 +33,12 @@ constexpr int kLongestRewrite = 4;
 bool SameOverlay(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
   if (!a.visible || !b.visible) return a.visible == b.visible;
   return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
+}
+
+// The renderer counts rows and columns from 0, as the terminal's cursor
+// moves do; a row's cells are RowStart(row) + column.
+int RowStart(int row) {
+  return CellIndex(row + 1, 1);
 }
 
 int ControlSize(int n) {
@@ -64,11 +71,7 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
   lastPage_ = page;
   lastOverlay_ = overlay;
   for (int cell = 0; cell < kCells; ++cell) {
-    auto value = static_cast<std::uint16_t>(page[2 * cell] | page[2 * cell + 1] << 8);
-    if (overlay.visible && overlay.cellIndex == cell) {
-      value = MouseDriver::ApplyCursorMasks(value, overlay.screenMask, overlay.cursorMask);
-    }
-    desired_[cell] = LookOf(value, style_.palette);
+    desired_[cell] = LookOf(overlay.shown(cell, CellAt(page, cell)).word(), style_.palette);
   }
   const bool full = fullRedraw_;
   fullRedraw_ = false;
@@ -121,7 +124,7 @@ void Renderer::sizeNotice() {
 // terminal; on a larger one the margins stay in the terminal's own colours.
 void Renderer::clearScreen() {
   const Palette palette = style_.palette;
-  Look ground = palette == Palette::Mono ? LookOf(0x0720, palette) : kClearedLook;
+  Look ground = palette == Palette::Mono ? LookOf(kBlankCell.word(), palette) : kClearedLook;
   if (size_ == TerminalSize{}) {
     std::array<int, 256> count{};
     int most = 0;
@@ -143,7 +146,7 @@ void Renderer::clearScreen() {
 }
 
 void Renderer::drawRow(int row) {
-  const int base = row * kColumns;
+  const int base = RowStart(row);
   int column = 0;
   while (true) {
     while (column < kColumns && desired_[base + column] == shown_[base + column]) ++column;
@@ -164,7 +167,7 @@ void Renderer::drawRow(int row) {
 // when the run is written cell by cell instead.
 int Renderer::eraseRun(int row, int column) {
   const Palette palette = style_.palette;
-  const int base = row * kColumns;
+  const int base = RowStart(row);
   const Look look = desired_[base + column];
   const Pen pen = PenFor(look, pen_.value_or(Pen{}), palette);
   if (!IsBlank(look) || !ErasesTo(pen, look, palette)) return column;
@@ -206,7 +209,8 @@ void Renderer::goTo(int row, int column) {
   const int gapStart = cursor_.column - originColumn_;
   if (cursor_.row == target.row && cursor_.column > 0 && gapStart >= 0 && gapStart < column &&
       column - gapStart <= kLongestRewrite && rewriteCost(row, gapStart, column) < move.size) {
-    for (int c = gapStart; c < column; ++c) draw(row * kColumns + c, shown_[row * kColumns + c]);
+    const int base = RowStart(row);
+    for (int c = gapStart; c < column; ++c) draw(base + c, shown_[base + c]);
     return;
   }
   out_.append(move.view());
@@ -217,15 +221,16 @@ void Renderer::goTo(int row, int column) {
 // then to set the pen for cell `to`.
 int Renderer::rewriteCost(int row, int from, int to) const {
   const Palette palette = style_.palette;
+  const int base = RowStart(row);
   std::optional<Pen> pen = pen_;
   int cost = 0;
   for (int c = from; c <= to; ++c) {
-    const Look look = c < to ? shown_[row * kColumns + c] : desired_[row * kColumns + c];
+    const Look look = c < to ? shown_[base + c] : desired_[base + c];
     const Pen next = PenFor(look, pen.value_or(Pen{}), palette);
     cost += SgrChange(pen, next).size + (c < to ? glyphBytes(look) : 0);
     pen = next;
   }
-  const Pen direct = PenFor(desired_[row * kColumns + to], pen_.value_or(Pen{}), palette);
+  const Pen direct = PenFor(desired_[base + to], pen_.value_or(Pen{}), palette);
   return cost - SgrChange(pen_, direct).size;
 }
 
@@ -241,7 +246,7 @@ void Renderer::draw(int cell, Look look) {
   // In the terminal's last column the cursor stays put or waits to wrap,
   // depending on the terminal's autowrap; either way the next cell needs a
   // move of its own.
-  const int column = originColumn_ + cell % kColumns;
+  const int column = originColumn_ - 1 + ColumnOfCell(cell);
   cursor_.column = column == size_.columns ? 0 : column + 1;
 }
 
