@@ -119,7 +119,6 @@ TEST_F(RenderPagesCommandTest, SendsOurRenderersFramesForEachPalette) {
   Frames frames{Page(' ', 0x17), Page(' ', 0x17), Page('\xC9', 0x9E)};
   frames[1][2 * 500] = 'X';
   ASSERT_FALSE(WritePages(path("in.pages"), frames));
-  using platform::terminal::Palette;
   const std::pair<const char*, platform::terminal::RenderStyle> styles[] = {
       {"", {}},
       {"--palette=vga", {Palette::Vga, false}},
