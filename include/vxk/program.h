@@ -57,16 +57,26 @@ class ModuleScope {
   Module previous_;
 };
 
+namespace detail {
+// Runs `make` and gives its result; when memory runs out on the way the
+// program stops with `message`.
+template <typename Make>
+decltype(auto) StopWhenMemoryRunsOut(std::string_view message, Make&& make,
+                                     std::source_location where) {
+  try {
+    return std::forward<Make>(make)();
+  } catch (const std::bad_alloc&) {
+    StopWithError(message, where);
+  }
+}
+}  // namespace detail
+
 /// Runs `build`, which builds a string, and gives its result; when memory
 /// runs out on the way the program stops with "Out of string space".
 template <typename Build>
 decltype(auto) WithStringSpace(Build&& build,
                                std::source_location where = std::source_location::current()) {
-  try {
-    return std::forward<Build>(build)();
-  } catch (const std::bad_alloc&) {
-    StopWithError("Out of string space", where);
-  }
+  return detail::StopWhenMemoryRunsOut("Out of string space", std::forward<Build>(build), where);
 }
 
 /// Runs `allocate`, which makes or grows a dynamic array (a table, a buffer,
@@ -76,11 +86,7 @@ decltype(auto) WithStringSpace(Build&& build,
 template <typename Allocate>
 decltype(auto) WithArrayMemory(Allocate&& allocate,
                                std::source_location where = std::source_location::current()) {
-  try {
-    return std::forward<Allocate>(allocate)();
-  } catch (const std::bad_alloc&) {
-    StopWithError("Out of memory", where);
-  }
+  return detail::StopWhenMemoryRunsOut("Out of memory", std::forward<Allocate>(allocate), where);
 }
 
 /// Runs `program` on the machine already installed until it returns or ends,
