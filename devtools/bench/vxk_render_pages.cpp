@@ -4,7 +4,6 @@
 // compared with ours on the same pages.
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +12,13 @@
 #include "platform/hosts/terminal/posix_terminal.h"
 #include "platform/hosts/terminal/render_style.h"
 #include "platform/hosts/terminal/renderer.h"
+#include "platform/hosts/terminal/terminal_host.h"
+#include "vxk/palette.h"
 
 namespace {
 
 using namespace vxk;
-using platform::terminal::Palette;
+using platform::terminal::TerminalHost;
 
 constexpr const char* kUsage =
     "Usage: vxk-render-pages [--palette=auto|vga|16|linux|mono] [--ascii] FILE\n"
@@ -37,17 +38,11 @@ std::optional<Arguments> Parse(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg.starts_with("--palette=")) {
-      const auto palette = platform::terminal::ParsePalette(arg.substr(10));
+      const auto palette = ParsePalette(arg.substr(10));
       if (!palette) return std::nullopt;
-      if (*palette) {
-        args.style.palette = **palette;
-      } else {
-        const char* term = std::getenv("TERM");
-        const char* colorterm = std::getenv("COLORTERM");
-        const char* noColor = std::getenv("NO_COLOR");
-        args.style.palette = platform::terminal::DetectPalette(
-            {term ? term : "", colorterm ? colorterm : "", noColor != nullptr && *noColor});
-      }
+      args.style.palette = *palette != Palette::Auto
+                               ? *palette
+                               : TerminalHost::Options::FromEnvironment().style.palette;
     } else if (arg == "--ascii") {
       args.style.ascii = true;
     } else if (arg.starts_with("-") || !args.file.empty()) {

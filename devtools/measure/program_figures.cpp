@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "measure/demo_on_pty.h"
+#include "platform/hosts/terminal/synchronized_output.h"
 
 namespace vxk::measure {
 
@@ -23,10 +24,6 @@ double Quantile(std::vector<double> samples, double q) {
   std::sort(samples.begin(), samples.end());
   return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
 }
-
-// The renderer closes every frame of more than one cell with the end of a
-// synchronized update; the first one ends the first whole screen.
-constexpr std::string_view kFrameEnd = "\x1b[?2026l";
 
 // Keys that move the demo on from wherever it waits: any key ends a wait,
 // Enter and Down drive the menu, n answers the mouse question.
@@ -113,7 +110,7 @@ void MeasureStartup(const Settings& s) {
   for (int i = 0; i < s.starts; ++i) {
     DemoOnPty demo({s.demo, "--no-mouse"});
     Clock::time_point complete;
-    if (!demo.until(kFrameEnd, 5s, complete)) continue;
+    if (!demo.until(platform::terminal::kEndFrame, 5s, complete)) continue;
     toFirstByte.push_back(Milliseconds(demo.firstOutput() - demo.started()));
     toFrame.push_back(Milliseconds(complete - demo.started()));
   }

@@ -101,7 +101,7 @@ int Walk(Path path, const Observer& observer) {
   int status = 0;
   try {
     status = screen::RunProgram(demo::RunDemo);
-  } catch (const platform::HeadlessStall& stall) {
+  } catch (const HeadlessStall& stall) {
     Stuck(path, viewer, std::string("stalled (") + stall.what() + ")", machine);
   }
   if (!host.scriptDone()) Stuck(path, viewer, "ended before the viewer's last step", machine);

@@ -33,9 +33,9 @@ struct Observer {
 /// The walk stopped short: the demonstration went on waiting for something
 /// the viewer never saw come, or ended before the viewer's last point. The
 /// message names the last point met and shows the screen.
-class WalkStall : public platform::HeadlessStall {
+class WalkStall : public HeadlessStall {
  public:
-  using platform::HeadlessStall::HeadlessStall;
+  using HeadlessStall::HeadlessStall;
 };
 
 /// Runs the demonstration along `path` to its end on a fresh headless

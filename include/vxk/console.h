@@ -52,6 +52,26 @@ void DiscardKeys();
 /// Seconds since midnight, in hundredths.
 float TimeOfDay();
 
+/// The time of day counted on from a first reading, for a wait of your own
+/// that must end even when it crosses midnight, where TimeOfDay starts again
+/// at 0. Each reading smaller than the one before starts a new day. Before
+/// any wrap the value is the reading itself, so a comparison with an end
+/// time computed in single precision is the plain one:
+///   const float start = TimeOfDay();
+///   RunningClock clock(start);
+///   while (ReadKey().empty() && clock.read() <= start + 30.0f) {}
+class RunningClock {
+ public:
+  /// `first` is the time of day read at the start of the wait.
+  explicit RunningClock(float first) : previous_(first) {}
+  /// Reads the time of day once: seconds since the midnight before `first`.
+  double read();
+
+ private:
+  float previous_;
+  double days_ = 0.0;
+};
+
 /// The attribute byte of the cell at row 1-25, column 1-80; out of range is
 /// fatal.
 std::int16_t CellAttribute(int row, int column,

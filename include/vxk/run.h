@@ -8,22 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace vxk {
+#include "vxk/headless_stall.h"
+#include "vxk/palette.h"
 
-/// How the page's colours reach the terminal.
-enum class Palette {
-  Auto,     // chosen from the environment: Mono when NO_COLOR is set, Linux
-            // on TERM=linux, Vga when COLORTERM is truecolor or 24bit, else
-            // Sixteen
-  Vga,      // the VGA's exact sixteen colours, as 24-bit colour
-  Sixteen,  // the terminal's own sixteen colours
-  Linux,    // the Linux console: bright foregrounds as bold
-  Mono,     // a monochrome display: underline, bold, reverse and blink only
-};
+namespace vxk {
 
 /// How RunOnTerminal sets up the PC it emulates on the terminal, e.g.
 /// TerminalOptions{.mouse = false, .name = "myprog"}.
@@ -53,14 +44,6 @@ struct TerminalOptions {
 /// sets how many milliseconds a lone Esc waits for the rest of a key's
 /// sequence (5 to 2000, 50 when unset).
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options = {});
-
-/// Thrown by HeadlessSession::run when the program goes on waiting for
-/// input for an hour of virtual time after the script has run out (or with
-/// the script's next step waiting on a condition that never comes true).
-class HeadlessStall : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// A headless PC for tests and self-checks: the page in memory, a virtual
 /// clock that moves on 1/100 s each time the program polls (so a wait of

@@ -4,10 +4,15 @@
 // vxk::Delay, vxk::MouseClick, ... The headers it includes say what each
 // routine does.
 
+#include "vxk/colors.h"
 #include "vxk/console.h"
 #include "vxk/direct_video.h"
+#include "vxk/headless_stall.h"
+#include "vxk/interrupts.h"
 #include "vxk/keys.h"
 #include "vxk/mouse.h"
+#include "vxk/palette.h"
+#include "vxk/pc_services.h"
 #include "vxk/program.h"
 #include "vxk/rounding.h"
 #include "vxk/run.h"
@@ -41,6 +46,13 @@ using mouse::MouseStatus;
 using mouse::MouseVersion;
 using mouse::MouseVisible;
 
+// The software-interrupt call (vxk/interrupts.h; the interrupts and their
+// functions by name are in vxk/pc_services.h).
+using mouse::CallInterrupt;
+using mouse::CallInterruptX;
+using mouse::RegBlock;
+using mouse::RegBlockX;
+
 // The console (vxk/console.h).
 using screen::CellAttribute;
 using screen::ClearScreen;
@@ -51,6 +63,7 @@ using screen::FormatUsing;
 using screen::LocateCursor;
 using screen::PrintUsing;
 using screen::ReadKey;
+using screen::RunningClock;
 using screen::SetColors;
 using screen::TimeOfDay;
 
@@ -69,8 +82,12 @@ using screen::WholePart;
 
 // The program's end (vxk/program.h).
 using screen::EndProgram;
+using screen::Module;
+using screen::ModuleScope;
 using screen::ProgramExit;
 using screen::RunProgram;
 using screen::StopWithError;
+using screen::WithArrayMemory;
+using screen::WithStringSpace;
 
 }  // namespace vxk

@@ -2,33 +2,36 @@
 
 #include "demo/demo_state.h"
 #include "demo/scenes.h"
-#include "mouse/mouse.h"
-#include "platform/interrupts.h"
-#include "screen/console.h"
-#include "screen/direct_video.h"
-#include "screen/program.h"
-#include "tools/tools.h"
-#include "window/window.h"
+#include "demo/window_box.h"
+#include "vxk/colors.h"
+#include "vxk/console.h"
+#include "vxk/direct_video.h"
+#include "vxk/interrupts.h"
+#include "vxk/mouse.h"
+#include "vxk/pc_services.h"
+#include "vxk/program.h"
+#include "vxk/tools.h"
+#include "vxk/window.h"
 
 namespace vxk::demo {
 
 namespace {
 
-std::uint16_t Word(std::uint8_t high, std::uint8_t low) {
-  return static_cast<std::uint16_t>(high * 256 + low);
-}
+constexpr WindowBox kWholeScreen{1, 1, 25, 80};
 
-// Video firmware, scroll window down (function 07h): the whole 25 x 80 screen
-// by its full height, so every cell becomes a blank in light grey on black.
+// The video firmware scrolls the whole 25 x 80 screen (its rows and columns
+// counted from 0) down by its full height, so every cell becomes a blank in
+// light grey on black.
 void BlankScreenThroughFirmware() {
-  const std::uint8_t ah = 7, al = 25, bh = 7, bl = 0, ch = 0, cl = 0, dh = 24, dl = 79;
-  platform::RegBlock in, out;
-  in.ax = Word(ah, al);
-  in.bx = Word(bh, bl);
-  in.cx = Word(ch, cl);
-  in.dx = Word(dh, dl);
-  std::int16_t videoInterrupt = 0x10;
-  platform::CallInterrupt(videoInterrupt, in, out);
+  const std::uint8_t lines = 25, attribute = Attribute(kLightGrey, kBlack);
+  const std::uint8_t top = 0, left = 0, bottom = 24, right = 79;
+  mouse::RegBlock in, out;
+  in.ax = AxFor(VideoFunction::ScrollDown, lines);
+  in.bx = RegisterWord(attribute, 0);
+  in.cx = RegisterWord(top, left);
+  in.dx = RegisterWord(bottom, right);
+  std::int16_t number = kVideoInterrupt;
+  mouse::CallInterrupt(number, in, out);
 }
 
 }  // namespace
@@ -36,15 +39,16 @@ void BlankScreenThroughFirmware() {
 void ClosingScene() {
   DemoState& s = State();
   screen::ClearScreen();
-  window::DoWindow(1, 1, 25, 80, 15, 4, 5, 0, "Vexkit Demo", 2);
-  window::DoWindow(3, 6, 21, 69, 15, 0, 5, 0, "", 3);
-  screen::PrtScrn(s.noticeLine, 25, 25, 79);
-  PrintNextCentred(5, 12);
-  for (std::int16_t row = 7; row <= 19; ++row) PrintNextCentred(row, 14);
-  screen::PrtScrn(s.continuePrompt, 21, s.promptColumn, 10);
+  DrawWindow(kWholeScreen, kWhite, kRed, 5, 0, "Vexkit Demo", 2);
+  window::DoWindow(3, 6, 21, 69, kWhite, kBlack, 5, 0, "", 3);
+  screen::PrtScrn(s.noticeLine, kWholeScreen.bottom(), kWholeScreen.centredColumn(s.noticeLine),
+                  Attribute(kWhite, kRed));
+  PrintNextCentred(5, Attribute(kLightRed, kBlack));
+  for (std::int16_t row = 7; row <= 19; ++row) PrintNextCentred(row, Attribute(kYellow, kBlack));
+  screen::PrtScrn(s.continuePrompt, 21, s.promptColumn, Attribute(kLightGreen, kBlack));
   tools::Delay(90, 0);
 
-  if (s.useMouse == s.trueValue) {
+  if (s.useMouse == kTrue) {
     std::int16_t mode = 0;  // a reset, which also hides the mouse cursor
     mouse::MouseReset(mode);
   }

@@ -1,8 +1,8 @@
 #include "demo/demo_state.h"
 
-#include "platform/current.h"
-#include "screen/console.h"
-#include "screen/direct_video.h"
+#include "vxk/colors.h"
+#include "vxk/console.h"
+#include "vxk/direct_video.h"
 
 namespace vxk::demo {
 
@@ -17,14 +17,13 @@ DemoState::DemoState()
                   BlankImage(), BlankImage(), BlankImage(), BlankImage()} {}
 
 DemoState& State() {
-  return platform::PerMachine<DemoState>();
+  static DemoState state;
+  return state;
 }
 
 void StartUp() {
   DemoState& s = State();
-  s.falseValue = 0;
-  s.trueValue = static_cast<std::int16_t>(~s.falseValue);
-  s.useMouse = s.falseValue;
+  s = DemoState{};
 
   s.leftBar = screen::Join({screen::Chr(221), " "});
   s.rightBar = screen::Join({" ", screen::Chr(222)});
@@ -32,9 +31,7 @@ void StartUp() {
   s.rowColPicture = screen::Join({s.leftBar, "Row ## - Col ##", s.rightBar});
   s.pixelPicture = screen::Join({s.leftBar, "Y ###  -  X ###", s.rightBar});
 
-  s.buttonCount = 0;
-
-  screen::SetColors(0, 1, 0);
+  screen::SetColors(kBlack, kBlue, kBlack);
   screen::ClearScreen();
 }
 

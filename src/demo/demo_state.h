@@ -1,15 +1,22 @@
 #pragma once
-// What the scenes of the demonstration share for the whole run: the two flag
-// values, the brackets and pictures built at start, the choices fixed by the
-// opening scene, and the nine screen slots.
+// What the scenes of the demonstration share for the whole run: the brackets
+// and pictures built at start, the choices fixed by the opening scene, the
+// nine screen slots and the text reader's place. The program sets it all up
+// afresh at its start, so every run begins from the same state.
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "screen/text.h"
+#include "vxk/text.h"
 
 namespace vxk::demo {
+
+/// The script's flags are 16-bit integers that hold false, 0, or its
+/// bitwise complement, -1, for true.
+using Flag = std::int16_t;
+inline constexpr Flag kFalse = 0;
+inline constexpr Flag kTrue = static_cast<Flag>(~kFalse);
 
 inline constexpr int kSlotCount = 9;
 /// Our own 27-character notice, shown between the brackets on the bottom
@@ -22,10 +29,6 @@ inline constexpr std::string_view kMousePrompt = "Left mouse button to continue"
 struct DemoState {
   DemoState();
 
-  // The script's flags hold one of these two: 0 and its bitwise complement.
-  std::int16_t falseValue = 0;
-  std::int16_t trueValue = 0;
-
   std::string leftBar;        // "▌ "
   std::string rightBar;       // " ▐"
   std::string noticeLine;     // leftBar + notice + rightBar, 31 characters
@@ -36,19 +39,19 @@ struct DemoState {
   std::string driverVersion;
   std::string continuePrompt;
   std::int16_t promptColumn = 0;
-  std::int16_t useMouse = 0;
+  Flag useMouse = kFalse;
 
   std::array<screen::FixedString, kSlotCount> screenSlots;
 
   int textsRead = 0;  // the reader's cursor: items handed out so far
 };
 
-/// The demonstration's state on the installed machine; a fresh machine starts
-/// from the values before the start-up steps.
+/// The demonstration's state in this run.
 DemoState& State();
 
-/// The start-up steps, before anything is shown: the flag values, the
-/// brackets and pictures, no buttons, and a blank blue screen.
+/// The start-up steps, before anything is shown: the state made afresh (no
+/// choices yet, the text reader at the first item), the brackets and
+/// pictures, and a blank blue screen.
 void StartUp();
 
 }  // namespace vxk::demo

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "demo/demo_state.h"
-#include "screen/program.h"
+#include "vxk/program.h"
 
 namespace vxk::demo {
 

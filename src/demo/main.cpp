@@ -1,19 +1,14 @@
 // vxk-demo: the toolkit's self-running demonstration on this terminal.
 
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "demo/demo.h"
-#include "platform/hosts/terminal/terminal_host.h"
-#include "run/run_with_host.h"
+#include "vxk/palette.h"
+#include "vxk/run.h"
 
 namespace {
-
-using vxk::platform::terminal::Palette;
-using vxk::platform::terminal::ParsePalette;
-using vxk::platform::terminal::TerminalHost;
 
 constexpr const char* kUsage =
     "Usage: vxk-demo [--no-mouse] [--palette=auto|vga|16|linux|mono] [--ascii]\n"
@@ -34,12 +29,10 @@ constexpr const char* kUsage =
     "rest of a key's sequence (5 to 2000, 50 when unset).\n";
 
 struct Arguments {
-  bool mouse = true;
+  vxk::TerminalOptions terminal{.name = "vxk-demo"};
   bool help = false;
   bool version = false;
-  bool ascii = false;
-  std::optional<Palette> palette;  // empty: chosen from the environment
-  std::string error;               // what is wrong with the command line
+  std::string error;  // what is wrong with the command line
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -48,16 +41,16 @@ Arguments Parse(int argc, char** argv) {
   for (int i = 1; i < argc && args.error.empty(); ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--no-mouse") {
-      args.mouse = false;
+      args.terminal.mouse = false;
     } else if (arg == "--ascii") {
-      args.ascii = true;
+      args.terminal.ascii = true;
     } else if (arg.starts_with(kPalette)) {
       const std::string_view name = arg.substr(kPalette.size());
-      if (auto palette = ParsePalette(name)) {
-        args.palette = *palette;
+      if (auto palette = vxk::ParsePalette(name)) {
+        args.terminal.palette = *palette;
       } else {
-        args.error =
-            "unknown palette '" + std::string(name) + "' (choose auto, vga, 16, linux or mono)";
+        args.error = "unknown palette '" + std::string(name) + "' (choose " +
+                     std::string(vxk::kPaletteNames) + ")";
       }
     } else if (arg == "--palette") {
       args.error = "--palette needs a value, as in --palette=16";
@@ -70,13 +63,6 @@ Arguments Parse(int argc, char** argv) {
     }
   }
   return args;
-}
-
-int Run(const Arguments& args) {
-  TerminalHost::Options options = TerminalHost::Options::FromEnvironment();
-  if (args.palette) options.style.palette = *args.palette;
-  options.style.ascii = args.ascii;
-  return vxk::run::RunOnTerminalWith(vxk::demo::RunDemo, options, args.mouse, "vxk-demo");
 }
 
 }  // namespace
@@ -95,5 +81,5 @@ int main(int argc, char** argv) {
     std::puts("vxk-demo " VXK_VERSION);
     return 0;
   }
-  return Run(args);
+  return vxk::RunOnTerminal(vxk::demo::RunDemo, args.terminal);
 }

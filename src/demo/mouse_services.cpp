@@ -5,11 +5,13 @@
 #include "demo/demo_texts.h"
 #include "demo/mouse_play.h"
 #include "demo/scenes.h"
-#include "screen/console.h"
-#include "screen/direct_video.h"
-#include "screen/text.h"
-#include "tools/tools.h"
-#include "window/window.h"
+#include "demo/window_box.h"
+#include "vxk/colors.h"
+#include "vxk/console.h"
+#include "vxk/direct_video.h"
+#include "vxk/text.h"
+#include "vxk/tools.h"
+#include "vxk/window.h"
 
 namespace vxk::demo {
 
@@ -22,35 +24,41 @@ std::string DriverLine() {
 }
 
 void Announcement() {
-  window::DoWindow(9, 12, 7, 57, 13, 0, 5, 3, State().continuePrompt, 3);
-  for (std::int16_t row = 11; row <= 12; ++row) screen::PrtScrn(ReadText(), row, 18, 15);
+  window::DoWindow(9, 12, 7, 57, kLightMagenta, kBlack, 5, 3, State().continuePrompt, 3);
+  for (std::int16_t row = 11; row <= 12; ++row) {
+    screen::PrtScrn(ReadText(), row, 18, Attribute(kWhite, kBlack));
+  }
   tools::Delay(60, 0);
 }
 
 void MouseServicesScreen() {
   screen::ClearScreen();
-  window::DoWindow(1, 1, 25, 80, 14, 1, 5, 0, "Vexkit", 2);
-  window::DoWindow(2, 31, 3, 20, 15, 1, 1, 0, "", 0);
-  screen::PrtScrn("Mouse Services", 3, 34, 31);
-  window::DoWindow(5, 5, 10, 35, 12, 0, 5, 0, "Mouse State #1", 2);
-  window::DoWindow(7, 14, 3, 18, 12, 0, 1, 0, "", 0);  // the black hole
-  window::DoWindow(5, 42, 10, 35, 12, 0, 5, 0, "Mouse State #2", 2);
-  window::DoWindow(16, 7, 6, 68, 3, 7, 5, 3, "", 0);
-  for (std::int16_t row = 17; row <= 20; ++row) screen::PrtScrn(ReadText(), row, 10, 112);
+  window::DoWindow(1, 1, 25, 80, kYellow, kBlue, 5, 0, "Vexkit", 2);
+  window::DoWindow(2, 31, 3, 20, kWhite, kBlue, 1, 0, "", 0);
+  screen::PrtScrn("Mouse Services", 3, 34, Attribute(kWhite, kBlue));
+  DrawWindow(kStateOneWindow, kLightRed, kBlack, 5, 0, "Mouse State #1", 2);
+  DrawWindow(kBlackHole, kLightRed, kBlack, 1, 0, "", 0);
+  DrawWindow(kStateTwoWindow, kLightRed, kBlack, 5, 0, "Mouse State #2", 2);
+  window::DoWindow(16, 7, 6, 68, kCyan, kLightGrey, 5, 3, "", 0);
+  for (std::int16_t row = 17; row <= 20; ++row) {
+    screen::PrtScrn(ReadText(), row, 10, Attribute(kBlack, kLightGrey));
+  }
 }
 
 // Without the mouse: the apology under the two mouse states.
 void Apology() {
-  screen::PrtScrn(kBlackHoleLabel, 8, 18, 12);
-  window::DoWindow(21, 7, 4, 68, 12, 0, 1, 0, kKeyPrompt, 3);
-  for (std::int16_t row = 22; row <= 23; ++row) PrintNextCentred(row, 14);
+  ShowBlackHoleLabel();
+  window::DoWindow(21, 7, 4, 68, kLightRed, kBlack, 1, 0, kKeyPrompt, 3);
+  for (std::int16_t row = 22; row <= 23; ++row) PrintNextCentred(row, Attribute(kYellow, kBlack));
   tools::Delay(60, 0);
   screen::GetScrn(State().screenSlots[0]);
 }
 
 void RoutineList() {
-  window::DoWindow(8, 12, 11, 56, 6, 0, 5, 0, State().continuePrompt, 3);
-  for (std::int16_t row = 10; row <= 16; ++row) PrintNextCentred(row, row <= 11 ? 15 : 10);
+  window::DoWindow(8, 12, 11, 56, kBrown, kBlack, 5, 0, State().continuePrompt, 3);
+  for (std::int16_t row = 10; row <= 16; ++row) {
+    PrintNextCentred(row, Attribute(row <= 11 ? kWhite : kLightGreen, kBlack));
+  }
   tools::Delay(60, 0);
 }
 
@@ -65,8 +73,9 @@ void MouseServicesScene() {
   MouseServicesScreen();
   screen::PutScrn(s.screenSlots[0]);
 
-  if (s.useMouse == s.trueValue) {
-    screen::PrtScrn(driverLine, 25, lineColumn, 30);
+  if (s.useMouse == kTrue) {
+    // On the bottom edge of the whole-screen window, in its colours.
+    screen::PrtScrn(driverLine, 25, lineColumn, Attribute(kYellow, kBlue));
     MousePlay();
     ReadText();  // the apology's two texts, not shown
     ReadText();

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "screen/rounding.h"
+#include "vxk/colors.h"
+#include "vxk/rounding.h"
 
 namespace vxk::menu {
 
@@ -18,8 +19,8 @@ inline constexpr std::int16_t kMenuTop = 8;
 inline constexpr std::int16_t kMenuLeft = 25;
 inline constexpr std::int16_t kMenuWidth = kItemWidth + 12;
 inline constexpr std::int16_t kMenuHeight = kItemCount + 6;
-inline constexpr std::int16_t kNormalAttribute = 11;      // light cyan on black
-inline constexpr std::int16_t kHighlightAttribute = 107;  // light cyan on brown
+inline constexpr std::int16_t kNormalAttribute = Attribute(kLightCyan, kBlack);
+inline constexpr std::int16_t kHighlightAttribute = Attribute(kLightCyan, kBrown);
 
 /// The column of every item: the items stand centred in the menu.
 inline std::int16_t ItemColumn() {

@@ -4,20 +4,23 @@
 #include "menu/item_screens.h"
 #include "menu/menu.h"
 #include "menu/menu_layout.h"
-#include "mouse/mouse.h"
-#include "screen/console.h"
-#include "screen/direct_video.h"
-#include "screen/program.h"
-#include "screen/text.h"
-#include "window/window.h"
+#include "vxk/colors.h"
+#include "vxk/console.h"
+#include "vxk/direct_video.h"
+#include "vxk/keys.h"
+#include "vxk/mouse.h"
+#include "vxk/program.h"
+#include "vxk/text.h"
+#include "vxk/window.h"
 
 namespace vxk::menu {
 
 namespace {
 
-const std::string kUp{'\0', '\x48'};
-const std::string kDown{'\0', '\x50'};
-const std::string kEnter{'\r'};
+/// SHOWMENU, as the fatal error report names it.
+constexpr screen::Module kShowMenu{"SHOWMENU", 0x1A00};
+// MousePosition's and MouseLocate's flag for text rows and columns.
+constexpr std::int16_t kText = 1;
 
 // One call of the menu: its tables and the screen image of the drawn menu
 // are made afresh for the call and kept until it returns.
@@ -43,16 +46,18 @@ class MenuRun {
   // Draws the menu without any highlight and keeps that screen, so an item
   // screen is undone by one copy instead of a redraw.
   void drawMenu() {
-    screen::SetColors(15, 1);
+    screen::SetColors(kWhite, kBlue);
     screen::ClearScreen();
-    window::DoWindow(kMenuTop - 2, kMenuLeft - 5, kMenuHeight + 4, kMenuWidth + 10, 15, 4, 5, 0,
-                     " Ombrasys ", 2);
-    window::DoWindow(kMenuTop, kMenuLeft, kMenuHeight, kMenuWidth, 14, 0, 5, 0, " Vexkit Menu ", 3);
+    window::DoWindow(kMenuTop - 2, kMenuLeft - 5, kMenuHeight + 4, kMenuWidth + 10, kWhite, kRed, 5,
+                     0, " Ombrasys ", 2);
+    window::DoWindow(kMenuTop, kMenuLeft, kMenuHeight, kMenuWidth, kYellow, kBlack, 5, 0,
+                     " Vexkit Menu ", 3);
     for (std::int16_t item = 1; item <= kItemCount; ++item) {
       rowOf(item) = static_cast<std::int16_t>(kMenuTop + 1 + item);
       drawItem(item, kNormalAttribute);
     }
-    screen::PrtScrn("Scroll - Click or Enter", kMenuTop + kItemCount + 3, kMenuLeft + 4, 13);
+    screen::PrtScrn("Scroll - Click or Enter", kMenuTop + kItemCount + 3, kMenuLeft + 4,
+                    Attribute(kLightMagenta, kBlack));
     screen::PutScrn(image_);
   }
 
@@ -63,7 +68,7 @@ class MenuRun {
   std::int16_t choose(std::int16_t selection) {
     std::int16_t pointerRow = 0, previousPointerRow = 0;
     if (mouse_) {
-      mouse::MouseLocate(rowOf(selection), ItemColumn(), 1);
+      mouse::MouseLocate(rowOf(selection), ItemColumn(), kText);
       previousPointerRow = rowOf(selection);
     }
     std::int16_t previousSelection = 0;
@@ -72,16 +77,16 @@ class MenuRun {
       if (mouse_) {
         mouse::MouseClick(left, middle, right);
         std::int16_t pointerColumn = 0;
-        mouse::MousePosition(pointerRow, pointerColumn, 1);
+        mouse::MousePosition(pointerRow, pointerColumn, kText);
       }
       const bool sameRow = pointerRow == previousPointerRow;
       const std::string key = screen::ReadKey();
 
       // One item per pass whatever the pointer's jump; upward wins. Keys wrap
       // round the ends, the pointer stops at them.
-      if (key == kUp || previousPointerRow > pointerRow) {
+      if (key == keys::kUp || previousPointerRow > pointerRow) {
         --selection;
-      } else if (key == kDown || previousPointerRow < pointerRow) {
+      } else if (key == keys::kDown || previousPointerRow < pointerRow) {
         ++selection;
       }
       if (selection == 0) selection = sameRow ? kItemCount : 1;
@@ -93,7 +98,7 @@ class MenuRun {
       }
       previousPointerRow = pointerRow;
       previousSelection = selection;
-      if (key == kEnter || left != 0) return selection;
+      if (key == keys::kEnter || left != 0) return selection;
     }
   }
 
@@ -114,7 +119,7 @@ class MenuRun {
 }  // namespace
 
 void ShowMenu() {
-  screen::ModuleScope scope(screen::Module::ShowMenu);
+  screen::ModuleScope scope(kShowMenu);
   MenuRun menu;
   std::int16_t selection = 1;
   menu.detectMouse();

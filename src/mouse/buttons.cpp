@@ -8,26 +8,21 @@ namespace vxk::mouse {
 
 namespace {
 
-constexpr std::uint16_t kLeft = 0x0001;
-constexpr std::uint16_t kRight = 0x0002;
-constexpr std::uint16_t kMiddle = 0x0004;
-
 std::uint16_t ButtonsNow(detail::MouseUnit& unit) {
-  unit.in.ax = 0x0003;
-  detail::CallDriver(unit);
+  detail::CallDriver(unit, MouseFunction::PositionAndButtons);
   return unit.out.bx;
 }
 
 void Report(std::uint16_t bits, std::int16_t& left, std::int16_t& middle, std::int16_t& right) {
-  left = (bits & kLeft) ? 1 : 0;
-  right = (bits & kRight) ? 1 : 0;
-  middle = (bits & kMiddle) ? 1 : 0;
+  left = (bits & kLeftButton) ? 1 : 0;
+  right = (bits & kRightButton) ? 1 : 0;
+  middle = (bits & kMiddleButton) ? 1 : 0;
 }
 
 }  // namespace
 
 void MouseClick(std::int16_t& left, std::int16_t& middle, std::int16_t& right) {
-  screen::ModuleScope scope(screen::Module::VxMouse);
+  screen::ModuleScope scope(screen::kVxMouse);
   left = middle = right = 0;
   auto& unit = detail::Unit();
   const std::uint16_t now = ButtonsNow(unit);
@@ -40,7 +35,7 @@ void MouseClick(std::int16_t& left, std::int16_t& middle, std::int16_t& right) {
 }
 
 void MouseButtons(std::int16_t& left, std::int16_t& middle, std::int16_t& right) {
-  screen::ModuleScope scope(screen::Module::VxMouse);
+  screen::ModuleScope scope(screen::kVxMouse);
   left = middle = right = 0;
   Report(ButtonsNow(detail::Unit()), left, middle, right);
 }

@@ -1,32 +1,29 @@
 #include "mouse/mouse_unit.h"
 
 #include "platform/current.h"
-#include "platform/interrupts.h"
 
 namespace vxk::mouse::detail {
-
-namespace {
-constexpr std::int16_t kMouseInterrupt = 0x33;
-constexpr std::int16_t kDosInterrupt = 0x21;
-}  // namespace
 
 MouseUnit& Unit() {
   return platform::PerMachine<MouseUnit>();
 }
 
-void CallDriver(MouseUnit& unit) {
+void CallDriver(MouseUnit& unit, MouseFunction function) {
+  unit.in.ax = AxFor(function);
   std::int16_t number = kMouseInterrupt;
-  platform::CallInterrupt(number, unit.in, unit.out);
+  CallInterrupt(number, unit.in, unit.out);
 }
 
-void CallDriverX(MouseUnit& unit) {
+void CallDriverX(MouseUnit& unit, MouseFunction function) {
+  unit.inX.ax = AxFor(function);
   std::int16_t number = kMouseInterrupt;
-  platform::CallInterruptX(number, unit.inX, unit.outX);
+  CallInterruptX(number, unit.inX, unit.outX);
 }
 
-void CallDosX(MouseUnit& unit) {
+void CallDos(DosFunction function, std::uint8_t al, RegBlockX& in, RegBlockX& out) {
+  in.ax = AxFor(function, al);
   std::int16_t number = kDosInterrupt;
-  platform::CallInterruptX(number, unit.inX, unit.outX);
+  CallInterruptX(number, in, out);
 }
 
 }  // namespace vxk::mouse::detail

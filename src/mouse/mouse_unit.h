@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/registers.h"
+#include "vxk/interrupts.h"
+#include "vxk/pc_services.h"
 
 namespace vxk::mouse::detail {
 
@@ -21,18 +22,19 @@ struct MouseUnit {
   StateBuffer buffers[2];
   // Only the fields a driver function reads are set before a call; the rest
   // keep whatever the previous call left in them.
-  platform::RegBlock in, out;
-  platform::RegBlockX inX, outX;
+  RegBlock in, out;
+  RegBlockX inX, outX;
 };
 
 /// The unit's state on the installed machine, fresh for each machine.
 MouseUnit& Unit();
 
-/// Raises the mouse driver's interrupt with the shared plain blocks.
-void CallDriver(MouseUnit& unit);
-/// Raises the mouse driver's interrupt with the shared extended blocks.
-void CallDriverX(MouseUnit& unit);
-/// Raises the operating system's interrupt with the shared extended blocks.
-void CallDosX(MouseUnit& unit);
+/// Calls `function` of the mouse driver with the shared plain blocks.
+void CallDriver(MouseUnit& unit, MouseFunction function);
+/// Calls `function` of the mouse driver with the shared extended blocks.
+void CallDriverX(MouseUnit& unit, MouseFunction function);
+/// Calls `function` of the operating system with `in` and `out`, `al` below
+/// it in ax.
+void CallDos(DosFunction function, std::uint8_t al, RegBlockX& in, RegBlockX& out);
 
 }  // namespace vxk::mouse::detail

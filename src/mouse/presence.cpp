@@ -10,26 +10,22 @@ namespace vxk::mouse {
 using detail::Unit;
 
 void MouseStatus(std::int16_t& present) {
-  screen::ModuleScope scope(screen::Module::VxMouse);
+  screen::ModuleScope scope(screen::kVxMouse);
   auto& unit = Unit();
-  // The operating system's "get interrupt vector" for 33h: a segment of 0
-  // means nothing has hooked it.
-  unit.inX.ax = 0x3533;
-  detail::CallDosX(unit);
+  // A handler segment of 0 means nothing has hooked the driver's interrupt.
+  detail::CallDos(DosFunction::GetInterruptVector, kMouseInterrupt, unit.inX, unit.outX);
   if (unit.outX.es == 0) {
     present = 0;
     return;
   }
   present = 1;
-  unit.in.ax = 0x0020;  // enable driver
-  detail::CallDriver(unit);
+  detail::CallDriver(unit, MouseFunction::Enable);
 }
 
 void MouseVersion(std::string& version) {
-  screen::ModuleScope scope(screen::Module::VxMouse);
+  screen::ModuleScope scope(screen::kVxMouse);
   auto& unit = Unit();
-  unit.in.ax = 0x0024;
-  detail::CallDriver(unit);
+  detail::CallDriver(unit, MouseFunction::Version);
   version = screen::WithStringSpace([&] { return VersionText(unit.out.bx); });
 }
 

@@ -3,7 +3,6 @@
 
 #include "mouse/mouse.h"
 #include "mouse/mouse_unit.h"
-#include "platform/current.h"
 #include "screen/program.h"
 
 namespace vxk::mouse {
@@ -16,50 +15,59 @@ using detail::StateBuffer;
 // The snapshot starts at word 1 of its buffer.
 constexpr std::uint16_t kSnapshotOffset = 2;
 
-void Reset(MouseUnit& unit, std::uint16_t function, std::int16_t& mode) {
-  unit.in.ax = function;
-  detail::CallDriver(unit);
+void Reset(MouseUnit& unit, MouseFunction function, std::int16_t& mode) {
+  detail::CallDriver(unit, function);
   mode = static_cast<std::int16_t>(unit.out.bx);
   unit.visible = 0;
+}
+
+// The buffer's old block goes back to the operating system, which hands out
+// a new one of `bytes`; running out of memory stops the program. These calls
+// have blocks of their own: the shared ones keep what the driver calls left
+// in them.
+void Replace(StateBuffer& buffer, std::size_t bytes) {
+  RegBlockX in, out;
+  if (buffer.segment) {
+    in.es = *buffer.segment;
+    detail::CallDos(DosFunction::FreeMemory, 0, in, out);
+    buffer.segment.reset();
+  }
+  in.bx = static_cast<std::uint16_t>((bytes + kParagraphBytes - 1) / kParagraphBytes);
+  detail::CallDos(DosFunction::AllocateMemory, 0, in, out);
+  if ((out.flags & kCarryFlag) != 0) screen::StopWithError("Out of memory");
+  buffer.segment = out.ax;
 }
 
 // Re-creates the buffer with n + 2 words, n being the snapshot size in
 // bytes, and has the driver save into it.
 void Save(MouseUnit& unit, StateBuffer& buffer) {
-  unit.in.ax = 0x0015;
-  detail::CallDriver(unit);
+  detail::CallDriver(unit, MouseFunction::StateSize);
   const std::size_t words = std::size_t{unit.out.bx} + 2;
+  Replace(buffer, words * 2);
 
-  auto& memory = platform::CurrentMachine().memory();
-  if (buffer.segment) memory.release(*buffer.segment);
-  buffer.segment = memory.allocate(words * 2);
-  if (!buffer.segment) screen::StopWithError("Out of memory");
-
-  unit.inX.ax = 0x0016;
   unit.inX.es = *buffer.segment;
   unit.inX.dx = kSnapshotOffset;
-  detail::CallDriverX(unit);
+  detail::CallDriverX(unit, MouseFunction::SaveState);
 }
 
 void Restore(MouseUnit& unit, const StateBuffer& buffer) {
   if (!buffer.segment) return;  // nothing was ever saved into it
-  unit.inX.ax = 0x0017;
   unit.inX.es = *buffer.segment;
   unit.inX.dx = kSnapshotOffset;
-  detail::CallDriverX(unit);
+  detail::CallDriverX(unit, MouseFunction::RestoreState);
 }
 
 }  // namespace
 
 void MouseReset(std::int16_t& mode) {
-  screen::ModuleScope scope(screen::Module::VxMouse);
+  screen::ModuleScope scope(screen::kVxMouse);
   auto& unit = detail::Unit();
   switch (mode) {
     case 0:
-      Reset(unit, 0x0000, mode);
+      Reset(unit, MouseFunction::Reset, mode);
       break;
     case 1:
-      Reset(unit, 0x0021, mode);
+      Reset(unit, MouseFunction::SoftwareReset, mode);
       break;
     case 2:
       Save(unit, unit.buffers[0]);

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/page_cell.h"
+#include "vxk/pc_services.h"
 
 namespace vxk::platform {
 
@@ -36,15 +37,15 @@ std::uint32_t Machine::timeOfDay() {
 void Machine::raiseInterrupt(std::uint8_t number, CpuRegisters& regs) {
   ++raised_[number];
   switch (number) {
-    case 0x10:
+    case kVideoInterrupt:
       videoInterrupt(regs);
       break;
-    case 0x21:
+    case kDosInterrupt:
       dosInterrupt(regs);
       break;
-    case 0x33:
+    case kMouseInterrupt:
       if (!mousePresent_) break;  // no handler: the call returns unchanged
-      if (regs.ax == 0x0003) host_.poll(*this);
+      if (regs.ax == AxFor(MouseFunction::PositionAndButtons)) host_.poll(*this);
       mouse_.handle(regs);
       break;
     default:
@@ -53,7 +54,7 @@ void Machine::raiseInterrupt(std::uint8_t number, CpuRegisters& regs) {
 }
 
 void Machine::videoInterrupt(CpuRegisters& regs) {
-  if (regs.ah() == 0x07) scrollDown(regs);
+  if (static_cast<VideoFunction>(regs.ah()) == VideoFunction::ScrollDown) scrollDown(regs);
 }
 
 // Function 07h: scroll the window (CH,CL)-(DH,DL) down by AL lines, filling
@@ -80,15 +81,51 @@ void Machine::scrollDown(const CpuRegisters& regs) {
   }
 }
 
-// Function 35h, get interrupt vector: es:bx = handler of interrupt AL.
 void Machine::dosInterrupt(CpuRegisters& regs) {
-  if (regs.ah() != 0x35) return;
-  if (regs.al() == 0x33) {
+  switch (static_cast<DosFunction>(regs.ah())) {
+    case DosFunction::GetInterruptVector:
+      interruptVector(regs);
+      break;
+    case DosFunction::AllocateMemory:
+      allocate(regs);
+      break;
+    case DosFunction::FreeMemory:
+      release(regs);
+      break;
+    default:
+      break;  // not offered: the registers come back as they went in
+  }
+}
+
+// es:bx = the handler of interrupt al.
+void Machine::interruptVector(CpuRegisters& regs) const {
+  if (regs.al() == kMouseInterrupt) {
     regs.es = mousePresent_ ? kDriverSegment : 0;
     regs.bx = mousePresent_ ? kDriverOffset : 0;
   } else {
     regs.es = kBiosSegment;
     regs.bx = kDummyHandler;
+  }
+}
+
+// bx paragraphs of conventional memory; ax = their segment.
+void Machine::allocate(CpuRegisters& regs) {
+  if (auto segment = memory_.allocate(std::size_t{regs.bx} * kParagraphBytes)) {
+    regs.ax = *segment;
+    regs.flags &= static_cast<std::uint16_t>(~kCarryFlag);
+  } else {
+    regs.ax = kDosNotEnoughMemory;
+    regs.flags |= kCarryFlag;
+  }
+}
+
+// The block at segment es goes back to the free memory.
+void Machine::release(CpuRegisters& regs) {
+  if (memory_.release(regs.es)) {
+    regs.flags &= static_cast<std::uint16_t>(~kCarryFlag);
+  } else {
+    regs.ax = kDosNoSuchBlock;
+    regs.flags |= kCarryFlag;
   }
 }
 

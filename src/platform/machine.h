@@ -52,7 +52,8 @@ class Machine {
   std::uint32_t timeOfDay();
 
   /// Raises software interrupt `number` with the processor registers `regs`:
-  /// 10h the video firmware, 21h the operating system, 33h the mouse driver.
+  /// 10h the video firmware, 21h the operating system, 33h the mouse driver,
+  /// each with the functions vxk/pc_services.h names.
   void raiseInterrupt(std::uint8_t number, CpuRegisters& regs);
 
   /// How many times software interrupt `number` has been raised, whether or
@@ -70,6 +71,9 @@ class Machine {
  private:
   void videoInterrupt(CpuRegisters& regs);
   void dosInterrupt(CpuRegisters& regs);
+  void interruptVector(CpuRegisters& regs) const;
+  void allocate(CpuRegisters& regs);
+  void release(CpuRegisters& regs);
   void scrollDown(const CpuRegisters& regs);
 
   Host& host_;

@@ -6,7 +6,7 @@ namespace vxk::platform {
 
 namespace {
 std::uint32_t Paragraphs(std::size_t bytes) {
-  return static_cast<std::uint32_t>((bytes + 15) / 16);
+  return static_cast<std::uint32_t>((bytes + kParagraphBytes - 1) / kParagraphBytes);
 }
 }  // namespace
 
@@ -26,11 +26,12 @@ std::optional<std::uint16_t> ConventionalMemory::allocate(std::size_t bytes) {
   return segment;
 }
 
-void ConventionalMemory::release(std::uint16_t segment) {
+bool ConventionalMemory::release(std::uint16_t segment) {
   auto it = blocks_.find(segment);
-  if (it == blocks_.end()) return;
+  if (it == blocks_.end()) return false;
   inUse_ -= it->second.size();
   blocks_.erase(it);
+  return true;
 }
 
 std::span<std::uint8_t> ConventionalMemory::at(std::uint16_t segment, std::uint16_t offset,

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "vxk/pc_services.h"
+
 namespace vxk::platform {
 
 class ConventionalMemory {
@@ -19,8 +21,9 @@ class ConventionalMemory {
   /// A block of at least `bytes` bytes, zero-filled, starting at offset 0 of
   /// the returned segment; nullopt when memory is exhausted.
   std::optional<std::uint16_t> allocate(std::size_t bytes);
-  /// Frees the block at `segment`; unknown segments are ignored.
-  void release(std::uint16_t segment);
+  /// Frees the block at `segment`; false (and nothing freed) when no block
+  /// starts there.
+  bool release(std::uint16_t segment);
 
   /// The `length` bytes at segment:offset, or an empty span when they do not
   /// lie wholly inside one allocated block.

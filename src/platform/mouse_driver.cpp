@@ -4,11 +4,16 @@
 #include <limits>
 
 #include "platform/pc_types.h"
+#include "vxk/pc_services.h"
 
 namespace vxk::platform {
 
 namespace {
 constexpr std::size_t kRecentCalls = 32;
+// What functions 0000h and 0021h give in ax: a driver is installed.
+constexpr std::uint16_t kInstalled = 0xFFFF;
+// Function 000Ah's bx for the software text cursor, the only one drawn.
+constexpr std::uint16_t kSoftwareTextCursor = 0;
 
 std::int16_t Signed(std::uint16_t value) {
   return static_cast<std::int16_t>(value);
@@ -36,59 +41,59 @@ void MouseDriver::reset() {
 }
 
 void MouseDriver::handle(CpuRegisters& regs) {
-  const std::uint16_t function = regs.ax;
-  if (function < 0x25) ++calls_[function];
-  recent_.push_back(function);
+  const std::uint16_t number = regs.ax;
+  if (number < kFunctionSlots) ++calls_[number];
+  recent_.push_back(number);
   if (recent_.size() > kRecentCalls) recent_.pop_front();
 
-  switch (function) {
-    case 0x0000:
-    case 0x0021:
+  switch (static_cast<MouseFunction>(number)) {
+    case MouseFunction::Reset:
+    case MouseFunction::SoftwareReset:
       reset();
-      regs.ax = 0xFFFF;
+      regs.ax = kInstalled;
       regs.bx = kButtons;
       break;
-    case 0x0001:
+    case MouseFunction::ShowCursor:
       showCursor();
       break;
-    case 0x0002:
+    case MouseFunction::HideCursor:
       hideCursor();
       break;
-    case 0x0003:
+    case MouseFunction::PositionAndButtons:
       report(regs);
       break;
-    case 0x0004:
+    case MouseFunction::MoveCursor:
       moveTo(Signed(regs.cx), Signed(regs.dx));
       break;
-    case 0x0007:
+    case MouseFunction::HorizontalLimits:
       setLimits(Signed(regs.cx), Signed(regs.dx), limits_.minX, limits_.maxX);
       break;
-    case 0x0008:
+    case MouseFunction::VerticalLimits:
       setLimits(Signed(regs.cx), Signed(regs.dx), limits_.minY, limits_.maxY);
       break;
-    case 0x000A:
+    case MouseFunction::TextCursorShape:
       // Only the software text cursor is drawn; a hardware cursor request
       // (bx = 1) or anything else leaves the shape as it is.
-      if (regs.bx == 0) {
+      if (regs.bx == kSoftwareTextCursor) {
         screenMask_ = regs.cx;
         cursorMask_ = regs.dx;
       }
       break;
-    case 0x0010:
+    case MouseFunction::ExclusionArea:
       setExclusion(regs);
       break;
-    case 0x0015:
+    case MouseFunction::StateSize:
       regs.bx = kStateSize;
       break;
-    case 0x0016:
+    case MouseFunction::SaveState:
       saveState(regs);
       break;
-    case 0x0017:
+    case MouseFunction::RestoreState:
       restoreState(regs);
       break;
-    case 0x0020:
+    case MouseFunction::Enable:
       break;  // always enabled
-    case 0x0024:
+    case MouseFunction::Version:
       regs.bx = kVersion;
       regs.cx = kTypeAndIrq;
       break;
@@ -133,7 +138,7 @@ void MouseDriver::pointerMovedToCell(int row, int column) {
 }
 
 void MouseDriver::buttonsChanged(std::uint16_t bits) {
-  bits &= 0x0007;
+  bits &= kLeftButton | kRightButton | kMiddleButton;
   const std::uint16_t latest = buttonChanges_.empty() ? buttons_ : buttonChanges_.back();
   if (bits == latest) return;
   buttonChanges_.push_back(bits);
@@ -200,7 +205,7 @@ bool MouseDriver::cursorShown() const {
 }
 
 std::uint32_t MouseDriver::callCount(std::uint16_t function) const {
-  return function < 0x25 ? calls_[function] : 0;
+  return function < kFunctionSlots ? calls_[function] : 0;
 }
 
 std::uint32_t MouseDriver::totalCalls() const {

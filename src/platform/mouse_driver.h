@@ -10,6 +10,7 @@
 #include "platform/memory.h"
 #include "platform/page_cell.h"
 #include "platform/registers.h"
+#include "vxk/pc_services.h"
 
 namespace vxk::platform {
 
@@ -43,8 +44,8 @@ class MouseDriver {
 
   explicit MouseDriver(ConventionalMemory& memory);
 
-  /// Software interrupt 33h: the function number is in ax; inputs and
-  /// results in the other registers as the driver interface defines them.
+  /// Software interrupt 33h: the function (MouseFunction) is in ax; inputs
+  /// and results in the other registers as the driver interface defines them.
   void handle(CpuRegisters& regs);
 
   // --- The pointing device -------------------------------------------------
@@ -110,6 +111,9 @@ class MouseDriver {
   const Exclusion& exclusion() const { return exclusion_; }
   /// How many times each function (0000h-0024h) has been called.
   std::uint32_t callCount(std::uint16_t function) const;
+  std::uint32_t callCount(MouseFunction function) const {
+    return callCount(static_cast<std::uint16_t>(function));
+  }
   std::uint32_t totalCalls() const;
   /// The function numbers of the latest calls, oldest first (at most 32).
   const std::deque<std::uint16_t>& recentCalls() const { return recent_; }
@@ -144,7 +148,9 @@ class MouseDriver {
   int cursorLevel_ = -1;  // shown at 0, hidden below, as the show/hide counter
   bool hiddenByExclusion_ = false;
   Exclusion exclusion_;
-  std::uint32_t calls_[0x25] = {};
+  // One count for each function number up to the highest offered.
+  static constexpr std::uint16_t kFunctionSlots = AxFor(MouseFunction::Version) + 1;
+  std::uint32_t calls_[kFunctionSlots] = {};
   std::deque<std::uint16_t> recent_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Register blocks of the software-interrupt call, and the processor's view of them.
+// The processor's registers as a software interrupt handler sees and changes them.
 
 #include <cstdint>
 
@@ -18,23 +18,8 @@ struct CpuRegisters {
   std::uint8_t cl() const { return static_cast<std::uint8_t>(cx & 0xFF); }
   std::uint8_t dh() const { return static_cast<std::uint8_t>(dx >> 8); }
   std::uint8_t dl() const { return static_cast<std::uint8_t>(dx & 0xFF); }
-};
 
-/// ax, bx, cx, dx, bp, si, di, flags, in this order.
-struct RegBlock {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, flags = 0;
-  friend bool operator==(const RegBlock&, const RegBlock&) = default;
+  friend bool operator==(const CpuRegisters&, const CpuRegisters&) = default;
 };
-
-/// RegBlock followed by ds and es.
-struct RegBlockX {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, bp = 0, si = 0, di = 0, flags = 0;
-  std::uint16_t ds = 0, es = 0;
-  friend bool operator==(const RegBlockX&, const RegBlockX&) = default;
-};
-
-/// Flag bits that may be loaded on the way in: carry, parity, auxiliary carry,
-/// zero, sign, trap, direction and overflow.
-inline constexpr std::uint16_t kLoadableFlags = 0x0FD5;
 
 }  // namespace vxk::platform

@@ -77,11 +77,7 @@ HeadlessSession& HeadlessSession::when(std::function<bool()> condition,
 
 int HeadlessSession::run(const std::function<void()>& program) {
   platform::MachineInstallation installation(state_->machine);
-  try {
-    return screen::RunProgram(program);
-  } catch (const platform::HeadlessStall& stall) {
-    throw HeadlessStall(stall.what());
-  }
+  return screen::RunProgram(program);
 }
 
 bool HeadlessSession::scriptDone() const {

@@ -7,7 +7,6 @@
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
-#include "run/run_with_host.h"
 #include "screen/program.h"
 #include "vxk/run.h"
 
@@ -17,25 +16,11 @@ namespace {
 
 using platform::terminal::TerminalHost;
 
+// What the environment asks for (ESCDELAY, and the palette unless one is
+// named), then what the program asks for.
 TerminalHost::Options HostOptions(const TerminalOptions& options) {
-  using Internal = platform::terminal::Palette;
   TerminalHost::Options host = TerminalHost::Options::FromEnvironment();
-  switch (options.palette) {
-    case Palette::Auto:
-      break;
-    case Palette::Vga:
-      host.style.palette = Internal::Vga;
-      break;
-    case Palette::Sixteen:
-      host.style.palette = Internal::Sixteen;
-      break;
-    case Palette::Linux:
-      host.style.palette = Internal::Linux;
-      break;
-    case Palette::Mono:
-      host.style.palette = Internal::Mono;
-      break;
-  }
+  if (options.palette != Palette::Auto) host.style.palette = options.palette;
   host.style.ascii = options.ascii;
   return host;
 }
@@ -43,29 +28,21 @@ TerminalHost::Options HostOptions(const TerminalOptions& options) {
 }  // namespace
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
-  return run::RunOnTerminalWith(program, HostOptions(options), options.mouse, options.name);
-}
-
-namespace run {
-
-int RunOnTerminalWith(const std::function<void()>& program,
-                      const platform::terminal::TerminalHost::Options& options, bool mouse,
-                      const std::string& name) {
-  TerminalHost host(options);
+  TerminalHost host(HostOptions(options));
   if (auto error = host.start()) {
-    std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", name.c_str(), error->c_str());
+    std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", options.name.c_str(),
+                 error->c_str());
     return 1;
   }
   try {
-    platform::Machine machine(host, platform::Machine::Options{mouse});
+    platform::Machine machine(host, platform::Machine::Options{options.mouse});
     platform::MachineInstallation installation(machine);
     return screen::RunProgram(program);
   } catch (const std::exception& e) {
     host.stop();  // the message must land on the user's screen, not the page
-    std::fprintf(stderr, "%s: %s\n", name.c_str(), e.what());
+    std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());
   }
   return 1;
 }
 
-}  // namespace run
 }  // namespace vxk

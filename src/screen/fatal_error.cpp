@@ -14,27 +14,20 @@ namespace {
 // as the answer to the report.
 constexpr float kPauseSeconds = 0.5f;
 
-// Each module's code lies in a segment of its own; the offset is the failing
-// call's source line, which tells the developer where to look.
-std::uint16_t CodeSegment(Module module) {
-  switch (module) {
-    case Module::VxkDemo:
-      return 0x1000;
-    case Module::ShowMenu:
-      return 0x1A00;
-    case Module::VxWind:
-      return 0x1C00;
-    case Module::Vexkit:
-      return 0x1D00;
-    case Module::VxMouse:
-      return 0x1E00;
-  }
-  return 0x1000;
+constexpr std::size_t kModuleNameLength = 8;
+
+// The name as the report shows it: cut or padded with blanks to 8 characters.
+std::string ReportedName(const Module& module) {
+  std::string name(module.name.substr(0, kModuleNameLength));
+  name.resize(kModuleNameLength, ' ');
+  return name;
 }
 
-std::string Address(Module module, const std::source_location& where) {
+// Each module's code lies in a segment of its own; the offset is the failing
+// call's source line, which tells the developer where to look.
+std::string Address(const Module& module, const std::source_location& where) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04X:%04X", CodeSegment(module),
+  std::snprintf(text, sizeof text, "%04X:%04X", module.segment,
                 static_cast<unsigned>(where.line() & 0xFFFF));
   return text;
 }
@@ -54,7 +47,7 @@ void StopWithError(std::string_view message, std::source_location where) {
   ConsoleNewLine();
   ConsolePrint(message);
   ConsolePrint(" in module ");
-  ConsolePrint(ModuleName(module));
+  ConsolePrint(ReportedName(module));
   ConsolePrint(" at address ");
   ConsolePrint(Address(module, where));
   ConsoleNewLine();

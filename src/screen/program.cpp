@@ -5,26 +5,10 @@ namespace vxk::screen {
 namespace {
 // The module whose code runs now. Scopes restore what they found, so the
 // chain of `previous_` fields is the stack of modules.
-Module current = Module::VxkDemo;
+Module current = kMainModule;
 }  // namespace
 
-std::string_view ModuleName(Module module) {
-  switch (module) {
-    case Module::VxkDemo:
-      return "VXK-DEMO";
-    case Module::ShowMenu:
-      return "SHOWMENU";
-    case Module::VxWind:
-      return "VXWIND  ";
-    case Module::Vexkit:
-      return "VEXKIT  ";
-    case Module::VxMouse:
-      return "VXMOUSE ";
-  }
-  return "VXK-DEMO";
-}
-
-ModuleScope::ModuleScope(Module module) : previous_(current) {
+ModuleScope::ModuleScope(const Module& module) : previous_(current) {
   current = module;
 }
 
@@ -32,7 +16,7 @@ ModuleScope::~ModuleScope() {
   current = previous_;
 }
 
-Module CurrentModule() {
+const Module& CurrentModule() {
   return current;
 }
 

@@ -5,7 +5,7 @@
 namespace vxk::tools {
 
 float Ctr(std::string_view text) {
-  screen::ModuleScope scope(screen::Module::Vexkit);
+  screen::ModuleScope scope(screen::kVexkit);
   // Halves go to the even neighbour, so the middle character of an odd
   // length text lands on column 40 or 39 depending on the length; screens
   // laid out with this routine depend on exactly that.

@@ -6,7 +6,7 @@
 namespace vxk::tools {
 
 void Delay(float seconds, std::int16_t mode) {
-  screen::ModuleScope scope(screen::Module::Vexkit);
+  screen::ModuleScope scope(screen::kVexkit);
   const float start = screen::TimeOfDay();
   const double end = static_cast<double>(start + seconds);
   screen::RunningClock clock(start);

@@ -86,7 +86,7 @@ void DrawTitle(const FrameStyle* style, std::string_view title, int titlePositio
 void DoWindow(std::int16_t row, std::int16_t column, std::int16_t height, std::int16_t width,
               std::int16_t foreground, std::int16_t background, std::int16_t frame,
               std::int16_t& shadow, std::string_view title, std::int16_t titlePosition) {
-  screen::ModuleScope scope(screen::Module::VxWind);
+  screen::ModuleScope scope(screen::kVxWind);
 
   // The caller learns of a refused shadow even when the window itself turns
   // out not to fit, so the refusal comes first.

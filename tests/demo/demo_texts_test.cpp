@@ -66,6 +66,7 @@ TEST(DemoTexts, ReaderHandsOutTheItemsInOrderThenStopsWithOutOfData) {
   const auto outcome = RunExpectingStop(
       pc,
       [&] {
+        demo::StartUp();
         for (int i = 0; i <= demo::kDemoTextCount; ++i) read.push_back(demo::ReadText());
       },
       "Out of DATA");
@@ -80,15 +81,20 @@ TEST(DemoTexts, ReaderHandsOutTheItemsInOrderThenStopsWithOutOfData) {
       << "the fatal error report names the message and the module";
 }
 
-TEST(DemoStartUp, BuildsTheBracketsAndPicturesAndClearsToBlue) {
+TEST(DemoStartUp, StartsAfreshBuildsTheBracketsAndPicturesAndClearsToBlue) {
   HeadlessPc pc;
   pc.fill('x', 0x4F);
+  // What an earlier run left behind.
+  demo::State().useMouse = demo::kTrue;
+  demo::State().continuePrompt = "left over";
+  demo::State().textsRead = 12;
   demo::StartUp();
   const demo::DemoState& s = demo::State();
 
-  EXPECT_EQ(s.falseValue, 0);
-  EXPECT_EQ(s.trueValue, -1);
-  EXPECT_EQ(s.useMouse, s.falseValue);
+  EXPECT_EQ(demo::kFalse, 0);
+  EXPECT_EQ(demo::kTrue, -1);
+  EXPECT_EQ(s.useMouse, demo::kFalse);
+  EXPECT_EQ(s.textsRead, 0);
   EXPECT_EQ(s.buttonCount, 0);
   EXPECT_EQ(s.leftBar, "\xDD ");
   EXPECT_EQ(s.rightBar, " \xDE");

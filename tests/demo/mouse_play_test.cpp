@@ -30,7 +30,7 @@ void MouseChosen() {
   mouse::MouseVersion(s.driverVersion);
   s.continuePrompt = std::string(demo::kMousePrompt);
   s.promptColumn = 26;
-  s.useMouse = s.trueValue;
+  s.useMouse = demo::kTrue;
   for (int item = 1; item <= 52; ++item) demo::ReadText();
   screen::SetColors(1, 1, 0);
   screen::ClearScreen();

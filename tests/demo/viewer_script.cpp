@@ -62,7 +62,7 @@ std::string ScreenText(const platform::TextPage& page) {
 int RunWatched(ViewerScript& viewer, const std::function<void()>& program) {
   try {
     return screen::RunProgram(program);
-  } catch (const platform::HeadlessStall& stall) {
+  } catch (const HeadlessStall& stall) {
     ADD_FAILURE() << stall.what() << "; the last point met was \""
                   << (viewer.reached().empty() ? "none" : viewer.reached().back()) << "\", after "
                   << viewer.reached().size() << " points; " << demo::TextsRead()

@@ -68,7 +68,8 @@ TEST_F(MouseRoutinesTest, MouseResetModes) {
 
 TEST_F(MouseRoutinesTest, SaveCreatesTheBufferWithTwoWordsMoreThanTheSnapshotAndReusesIt) {
   auto& memory = pc().machine.memory();
-  const std::size_t expected = (platform::MouseDriver::kStateSize + 2u) * 2u;
+  // In whole paragraphs, as the operating system hands memory out.
+  const std::size_t expected = ((platform::MouseDriver::kStateSize + 2u) * 2u + 15u) / 16u * 16u;
   for (std::int16_t mode : {2, 2, 4, 4}) MouseReset(mode);
   EXPECT_EQ(memory.bytesInUse(), 2 * expected) << "each save replaces its buffer's old block";
 }

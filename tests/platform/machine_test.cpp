@@ -1,15 +1,15 @@
 // The machine's firmware and operating-system services: the video scroll
-// that blanks the screen, and the interrupt vector query that tells whether
-// a mouse driver is resident.
+// that blanks the screen, the interrupt vector query that tells whether a
+// mouse driver is resident, and the memory blocks handed to the driver.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "platform/interrupts.h"
 #include "platform/page_cell.h"
 #include "support/headless_pc.h"
+#include "vxk/pc_services.h"
 
 namespace vxk::platform {
 namespace {
@@ -49,10 +49,8 @@ TEST(VideoFirmware, ScrollDownMovesTheWindowAndBlanksWhatComesIn) {
     SCOPED_TRACE(c.name);
     HeadlessPc pc;
     LetterRows(pc);
-    const RegBlock in{c.ax, c.bx, c.cx, c.dx, 0, 0, 0, 0};
-    RegBlock out;
-    std::int16_t number = 0x10;
-    CallInterrupt(number, in, out);
+    CpuRegisters regs{.ax = c.ax, .bx = c.bx, .cx = c.cx, .dx = c.dx};
+    pc.machine.raiseInterrupt(kVideoInterrupt, regs);
     const auto blankAttribute = static_cast<std::uint8_t>(c.bx >> 8);
     for (int row = 1; row <= kRows; ++row) {
       for (int column = 1; column <= kColumns; ++column) {
@@ -82,24 +80,46 @@ TEST(OperatingSystem, InterruptVectorQueryShowsWhetherAMouseDriverIsResident) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HeadlessPc pc(c.mousePresent);
-    RegBlockX in, out;
-    in.ax = c.ax;
-    in.ds = 0xFFFF;
-    in.es = 0xFFFF;
-    std::int16_t number = 0x21;
-    CallInterruptX(number, in, out);
-    EXPECT_EQ(out.es != 0, c.handlerInstalled);
-    EXPECT_EQ(out.ax, c.ax);
+    CpuRegisters regs{.ax = c.ax, .es = 0x1234};
+    pc.machine.raiseInterrupt(kDosInterrupt, regs);
+    EXPECT_EQ(regs.es != 0, c.handlerInstalled);
+    EXPECT_EQ(regs.ax, c.ax);
   }
 }
 
 TEST(OperatingSystem, WithoutADriverMouseCallsReturnTheRegistersUnchanged) {
   HeadlessPc pc(/*mousePresent=*/false);
-  const RegBlock in{0x0000, 0x0007, 0x0001, 0x0002, 0, 0, 0, 0};
-  RegBlock out;
-  std::int16_t number = 0x33;
-  CallInterrupt(number, in, out);
-  EXPECT_EQ(out, in);
+  const CpuRegisters in{.ax = 0x0000, .bx = 0x0007, .cx = 0x0001, .dx = 0x0002};
+  CpuRegisters regs = in;
+  pc.machine.raiseInterrupt(kMouseInterrupt, regs);
+  EXPECT_EQ(regs, in);
+}
+
+// Functions 48h and 49h: blocks of whole paragraphs, and the carry flag with
+// an error code when there is no memory or no such block.
+TEST(OperatingSystem, AllocatesAndFreesParagraphsOfMemory) {
+  HeadlessPc pc;
+  auto call = [&](CpuRegisters regs) {
+    pc.machine.raiseInterrupt(kDosInterrupt, regs);
+    return regs;
+  };
+  const CpuRegisters block = call({.ax = 0x4800, .bx = 5, .flags = kCarryFlag});
+  EXPECT_EQ(block.flags & kCarryFlag, 0);
+  EXPECT_EQ(pc.machine.memory().bytesInUse(), 80u);
+  EXPECT_EQ(pc.machine.memory().at(block.ax, 0, 80).size(), 80u);
+
+  const std::uint16_t all = ConventionalMemory::kCapacity / 16;
+  const CpuRegisters tooMuch = call({.ax = 0x4800, .bx = all});
+  EXPECT_EQ(tooMuch.flags & kCarryFlag, kCarryFlag);
+  EXPECT_EQ(tooMuch.ax, 8);
+  EXPECT_EQ(pc.machine.memory().bytesInUse(), 80u);
+
+  const CpuRegisters freed = call({.ax = 0x4900, .flags = kCarryFlag, .es = block.ax});
+  EXPECT_EQ(freed.flags & kCarryFlag, 0);
+  EXPECT_EQ(pc.machine.memory().bytesInUse(), 0u);
+  const CpuRegisters again = call({.ax = 0x4900, .es = block.ax});
+  EXPECT_EQ(again.flags & kCarryFlag, kCarryFlag);
+  EXPECT_EQ(again.ax, 9);
 }
 
 }  // namespace

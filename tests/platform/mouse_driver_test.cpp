@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/interrupts.h"
 #include "support/headless_pc.h"
+#include "vxk/pc_services.h"
 
 namespace vxk::platform {
 namespace {
@@ -271,11 +271,9 @@ TEST_F(MouseDriverTest, PressAndReleaseBetweenTwoPollsAreBothSeenThroughTheMachi
   pc.script().click(0, 1);
   std::vector<std::uint16_t> seen;
   for (int i = 0; i < 4; ++i) {
-    std::int16_t number = 0x33;
-    RegBlock in, out;
-    in.ax = 0x0003;
-    CallInterrupt(number, in, out);
-    seen.push_back(out.bx);
+    CpuRegisters regs{.ax = 0x0003};
+    pc.machine.raiseInterrupt(kMouseInterrupt, regs);
+    seen.push_back(regs.bx);
   }
   // The press, with the release waiting behind it, is reported twice.
   EXPECT_EQ(seen, (std::vector<std::uint16_t>{1, 1, 0, 0}));

@@ -60,15 +60,18 @@ TEST(FatalErrorReport, IsWrittenAtTheCursorInTheCurrentColoursAndEndsWithStatusZ
 }
 
 TEST(FatalErrorReport, NamesTheModuleWhoseCodeMadeTheFailingCall) {
+  // The toolkit's own, and a program's, whose names are padded or cut to 8.
   const struct {
     Module module;
     std::string shown;
   } cases[] = {
-      {Module::VxkDemo, "in module VXK-DEMO at address 1000:"},
-      {Module::ShowMenu, "in module SHOWMENU at address 1A00:"},
-      {Module::VxWind, "in module VXWIND   at address 1C00:"},
-      {Module::Vexkit, "in module VEXKIT   at address 1D00:"},
-      {Module::VxMouse, "in module VXMOUSE  at address 1E00:"},
+      {kMainModule, "in module VXK-DEMO at address 1000:"},
+      {Module{"SHOWMENU", 0x1A00}, "in module SHOWMENU at address 1A00:"},
+      {kVxWind, "in module VXWIND   at address 1C00:"},
+      {kVexkit, "in module VEXKIT   at address 1D00:"},
+      {kVxMouse, "in module VXMOUSE  at address 1E00:"},
+      {Module{"PICKER", 0x2000}, "in module PICKER   at address 2000:"},
+      {Module{"LONGNAME9", 0x2100}, "in module LONGNAME at address 2100:"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
@@ -76,13 +79,13 @@ TEST(FatalErrorReport, NamesTheModuleWhoseCodeMadeTheFailingCall) {
     const auto outcome = RunExpectingStop(
         pc,
         [&] {
-          ModuleScope outer(Module::Vexkit);
+          ModuleScope outer(kVexkit);
           ModuleScope inner(c.module);
           RepeatChar(-1, 65);
         },
         "Illegal function call");
     EXPECT_NE(outcome.reportLine.find(c.shown), std::string::npos) << outcome.reportLine;
-    EXPECT_EQ(CurrentModule(), Module::VxkDemo) << "the scopes were not left on the way out";
+    EXPECT_EQ(CurrentModule(), kMainModule) << "the scopes were not left on the way out";
   }
 }
 

@@ -171,7 +171,7 @@ TEST(DelayTest, WithoutATimeLimitWaitsForInputOnly) {
   EXPECT_GE(Waited(pc, 0.0f, 0), 2u * 3600u * 100u);
 
   HeadlessPc idle;
-  EXPECT_THROW(Delay(0.0f, 0), platform::HeadlessStall);
+  EXPECT_THROW(Delay(0.0f, 0), HeadlessStall);
 }
 
 TEST(DelayTest, NegativeSecondsEndAfterOnePass) {

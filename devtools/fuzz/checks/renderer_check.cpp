@@ -16,12 +16,12 @@ using platform::kColumns;
 using platform::kRows;
 using platform::MouseDriver;
 using platform::TextPage;
-using platform::terminal::Palette;
 using platform::terminal::RenderStyle;
 using platform::terminal::TerminalSize;
 
 RenderStyle StyleFrom(std::uint8_t b) {
-  return RenderStyle{static_cast<Palette>(b & 3), (b & 4) != 0};
+  constexpr Palette kPalettes[] = {Palette::Vga, Palette::Sixteen, Palette::Linux, Palette::Mono};
+  return RenderStyle{kPalettes[b & 3], (b & 4) != 0};
 }
 
 // The page as a fresh PC shows it: blanks, light grey on black.

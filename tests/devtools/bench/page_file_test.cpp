@@ -120,7 +120,6 @@ TEST_F(RenderPagesCommandTest, SendsOurRenderersFramesForEachPalette) {
   Frames frames{Page(' ', 0x17), Page(' ', 0x17), Page('\xC9', 0x9E)};
   platform::SetCell(frames[1], 500, {'X', 0x17});
   ASSERT_FALSE(WritePages(path("in.pages"), frames));
-  using platform::terminal::Palette;
   const std::pair<const char*, platform::terminal::RenderStyle> styles[] = {
       {"", {}},
       {"--palette=vga", {Palette::Vga, false}},

@@ -36,9 +36,7 @@ TEST(RenderStyle, PaletteFollowsWhatTheTerminalSaysAboutItself) {
 }
 
 TEST(RenderStyle, PaletteNamedOnTheCommandLine) {
-  const auto automatic = ParsePalette("auto");
-  ASSERT_TRUE(automatic.has_value());
-  EXPECT_FALSE(automatic->has_value()) << "auto leaves the choice to detection";
+  EXPECT_EQ(ParsePalette("auto"), std::optional<Palette>(Palette::Auto));
   EXPECT_EQ(ParsePalette("vga"), std::optional<Palette>(Palette::Vga));
   EXPECT_EQ(ParsePalette("16"), std::optional<Palette>(Palette::Sixteen));
   EXPECT_EQ(ParsePalette("linux"), std::optional<Palette>(Palette::Linux));

@@ -10,8 +10,6 @@ namespace vxk::testing {
 
 namespace {
 
-using platform::terminal::Palette;
-
 // The terminal's colour numbers for the PC's: red and blue swap places.
 constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr unsigned kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
@@ -39,6 +37,7 @@ Expected Expect(std::uint16_t value, const platform::terminal::RenderStyle& styl
       c.foregroundRgb = kVga[fg];
       c.backgroundRgb = kVga[bg];
       break;
+    case Palette::Auto:  // the renderer draws a palette left unchosen as Sixteen
     case Palette::Sixteen:
       c.foreground = kTerminalColour[fg & 7] + (fg & 8);
       c.background = kTerminalColour[bg];

@@ -8,21 +8,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <stdexcept>
 
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "vxk/headless_stall.h"
 
 namespace vxk::platform {
-
-/// Thrown from a poll when the program has gone on polling for longer than
-/// the stall limit with the script run out, or with the script's next step
-/// waiting on a condition that does not come true: it waits for input that
-/// will never come.
-class HeadlessStall : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class HeadlessHost : public Host {
  public:
@@ -63,7 +54,8 @@ class HeadlessHost : public Host {
   /// Virtual hundredths since the host was made.
   std::uint64_t elapsed() const { return elapsed_; }
   std::uint64_t polls() const { return polls_; }
-  /// How long the program may poll with the script run out (default 1 hour).
+  /// How long the program may poll with the script run out (default 1 hour)
+  /// before a poll throws HeadlessStall.
   void setStallLimit(std::uint32_t hundredths) { stallLimit_ = hundredths; }
 
  private:

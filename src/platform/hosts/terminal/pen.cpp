@@ -114,6 +114,7 @@ Pen PenOf(Look look, Palette palette) {
       pen.foreground = Pen::kRgb | kVgaColour[foreground];
       pen.background = Pen::kRgb | kVgaColour[background];
       break;
+    case Palette::Auto:  // not chosen: the terminal's own colours are the safe guess
     case Palette::Sixteen:
       pen.foreground = kAnsiColour[foreground & 7] + (foreground & 8);
       pen.background = kAnsiColour[background];

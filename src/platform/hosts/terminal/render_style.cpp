@@ -9,21 +9,4 @@ Palette DetectPalette(const TerminalTraits& traits) {
   return Palette::Sixteen;
 }
 
-std::optional<std::optional<Palette>> ParsePalette(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    Palette palette;
-  };
-  static constexpr Named kNamed[] = {{"vga", Palette::Vga},
-                                     {"16", Palette::Sixteen},
-                                     {"linux", Palette::Linux},
-                                     {"mono", Palette::Mono}};
-  std::optional<std::optional<Palette>> choice;
-  if (name == "auto") choice.emplace(std::nullopt);
-  for (const Named& named : kNamed) {
-    if (name == named.name) choice.emplace(named.palette);
-  }
-  return choice;
-}
-
 }  // namespace vxk::platform::terminal

@@ -4,16 +4,13 @@
 
 #include "platform/cp437.h"
 #include "platform/hosts/terminal/ascii_glyphs.h"
+#include "platform/hosts/terminal/synchronized_output.h"
 #include "platform/page_cell.h"
 
 namespace vxk::platform::terminal {
 
 namespace {
 
-// Terminals that know synchronized output hold the screen still between
-// these, so a frame never shows half drawn; the others ignore them.
-constexpr std::string_view kBeginFrame = "\x1b[?2026h";
-constexpr std::string_view kEndFrame = "\x1b[?2026l";
 constexpr std::string_view kClear = "\x1b[2J";
 // Whatever ran before may have left a scrolling region, insert mode or
 // new-line mode set; the cheap moves (line feeds) and plain writes rely on

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/hosts/terminal/posix_terminal.h"
+#include "platform/hosts/terminal/synchronized_output.h"
 
 namespace vxk::platform::terminal {
 
@@ -16,11 +17,11 @@ namespace {
 constexpr std::string_view kEnter = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[0m\x1b[2J";
 constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1002h\x1b[?1003h\x1b[?1006h";
 // Everything the program may have turned on, turned off again whether or
-// not it was: synchronized output first (a frame cut off by a signal would
-// leave the terminal holding back all that follows), then mouse reporting,
-// colours, autowrap, the cursor, and last the alternate screen.
+// not it was: synchronized output first (kEndFrame: a frame cut off by a
+// signal would leave the terminal holding back all that follows), then
+// mouse reporting, colours, autowrap, the cursor, and last the alternate
+// screen.
 constexpr std::string_view kLeave =
-    "\x1b[?2026l"
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
     "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
@@ -48,6 +49,7 @@ volatile std::sig_atomic_t continued = 0;
 void Restore() noexcept {
   if (!restoreNeeded) return;
   restoreNeeded = 0;
+  WriteAll(saved.output, kEndFrame);
   WriteAll(saved.output, kLeave);
   ::tcsetattr(saved.input, TCSADRAIN, &saved.original);
 }

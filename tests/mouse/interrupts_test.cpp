@@ -1,7 +1,7 @@
 // The register-block interrupt call: which numbers it accepts, what goes in
 // and what comes back.
 
-#include "platform/interrupts.h"
+#include "vxk/interrupts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "support/headless_pc.h"
 
-namespace vxk::platform {
+namespace vxk::mouse {
 namespace {
 
 using testing::HeadlessPc;
@@ -112,4 +112,4 @@ TEST(InterruptCall, TheSameBlockMayServeAsInputAndOutput) {
 }
 
 }  // namespace
-}  // namespace vxk::platform
+}  // namespace vxk::mouse

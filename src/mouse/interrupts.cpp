@@ -1,10 +1,20 @@
-#include "platform/interrupts.h"
+// The register-block call: the blocks loaded into the processor's registers
+// of the installed machine, the interrupt raised, the registers stored back.
+
+#include "vxk/interrupts.h"
 
 #include "platform/current.h"
+#include "platform/registers.h"
 
-namespace vxk::platform {
+namespace vxk::mouse {
 
 namespace {
+
+// Flag bits that may be loaded on the way in: carry, parity, auxiliary
+// carry, zero, sign, trap, direction and overflow.
+constexpr std::uint16_t kLoadableFlags = 0x0FD5;
+// A segment field that keeps its register as it was.
+constexpr std::uint16_t kKeepSegment = 0xFFFF;
 
 // The general registers and the flags, on which the blocks and the processor agree.
 template <typename From, typename To>
@@ -31,15 +41,15 @@ bool ValidNumber(std::int16_t& number) {
 template <typename Block>
 void Call(std::int16_t& number, const Block& in, Block& out) {
   if (!ValidNumber(number)) return;
-  Machine& machine = CurrentMachine();
-  CpuRegisters regs;
+  platform::Machine& machine = platform::CurrentMachine();
+  platform::CpuRegisters regs;
   CopyGeneral(in, regs);
   regs.flags &= kLoadableFlags;
   regs.ds = machine.ds();
   regs.es = machine.es();
   if constexpr (requires { in.ds; }) {
-    if (in.ds != 0xFFFF) regs.ds = in.ds;
-    if (in.es != 0xFFFF) regs.es = in.es;
+    if (in.ds != kKeepSegment) regs.ds = in.ds;
+    if (in.es != kKeepSegment) regs.es = in.es;
   }
   machine.raiseInterrupt(static_cast<std::uint8_t>(number), regs);
   machine.setSegments(regs.ds, regs.es);
@@ -60,4 +70,4 @@ void CallInterruptX(std::int16_t& number, const RegBlockX& in, RegBlockX& out) {
   Call(number, in, out);
 }
 
-}  // namespace vxk::platform
+}  // namespace vxk::mouse
