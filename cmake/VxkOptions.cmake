@@ -93,3 +93,12 @@ function(vxk_test_suite name folder)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# vxk_drop_sources(target regex): takes the sources whose path matches
+# `regex` out of a target that globbed its folder, for the files that only
+# one system builds (the POSIX terminal's edge, the Windows console's).
+function(vxk_drop_sources target regex)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources EXCLUDE REGEX "${regex}")
+  set_target_properties(${target} PROPERTIES SOURCES "${sources}")
+endfunction()

@@ -4,16 +4,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "demo/demo.h"
-#include "platform/hosts/terminal/terminal_host.h"
-#include "run/run_with_host.h"
+#include "vxk/run.h"
 
 namespace {
 
-using vxk::platform::terminal::Palette;
-using vxk::platform::terminal::ParsePalette;
-using vxk::platform::terminal::TerminalHost;
+using vxk::Palette;
+
+std::optional<Palette> ParsePalette(std::string_view name) {
+  constexpr std::pair<std::string_view, Palette> kNames[] = {{"auto", Palette::Auto},
+                                                             {"vga", Palette::Vga},
+                                                             {"16", Palette::Sixteen},
+                                                             {"linux", Palette::Linux},
+                                                             {"mono", Palette::Mono}};
+  for (const auto& [known, palette] : kNames) {
+    if (name == known) return palette;
+  }
+  return std::nullopt;
+}
 
 constexpr const char* kUsage =
     "Usage: vxk-demo [--no-mouse] [--palette=auto|vga|16|linux|mono] [--ascii]\n"
@@ -38,8 +48,8 @@ struct Arguments {
   bool help = false;
   bool version = false;
   bool ascii = false;
-  std::optional<Palette> palette;  // empty: chosen from the environment
-  std::string error;               // what is wrong with the command line
+  Palette palette = Palette::Auto;
+  std::string error;  // what is wrong with the command line
 };
 
 Arguments Parse(int argc, char** argv) {
@@ -73,10 +83,10 @@ Arguments Parse(int argc, char** argv) {
 }
 
 int Run(const Arguments& args) {
-  TerminalHost::Options options = TerminalHost::Options::FromEnvironment();
-  if (args.palette) options.style.palette = *args.palette;
-  options.style.ascii = args.ascii;
-  return vxk::run::RunOnTerminalWith(vxk::demo::RunDemo, options, args.mouse, "vxk-demo");
+  return vxk::RunOnTerminal(
+      vxk::demo::RunDemo,
+      vxk::TerminalOptions{
+          .mouse = args.mouse, .palette = args.palette, .ascii = args.ascii, .name = "vxk-demo"});
 }
 
 }  // namespace
