@@ -1,11 +1,11 @@
 #include <windows.h>
 
 #include <array>
-#include <vector>
 
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/hosts/windows_console/console_host.h"
 #include "platform/hosts/windows_console/console_input.h"
+#include "platform/hosts/windows_console/console_output.h"
 #include "platform/machine.h"
 
 namespace vxk::platform::console {
@@ -38,31 +38,6 @@ SMALL_RECT WindowOf(HANDLE output) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(output, &info)) return {0, 0, -1, -1};
   return info.srWindow;
-}
-
-void Write(HANDLE output, const ConsoleUpdate& update) {
-  const SMALL_RECT window = WindowOf(output);
-  if (update.clear) {
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    GetConsoleScreenBufferInfo(output, &info);
-    const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
-    DWORD written = 0;
-    FillConsoleOutputCharacterW(output, L' ', cells, {0, 0}, &written);
-    FillConsoleOutputAttribute(output, ConsoleCell::kPlainAttribute, cells, {0, 0}, &written);
-  }
-  if (update.cells.empty()) return;
-  std::vector<CHAR_INFO> cells(update.cells.size());
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    cells[i].Char.UnicodeChar = static_cast<WCHAR>(update.cells[i].glyph);
-    cells[i].Attributes = update.cells[i].attribute;
-  }
-  const ConsoleRect& r = update.rect;
-  SMALL_RECT target{
-      static_cast<SHORT>(window.Left + r.left), static_cast<SHORT>(window.Top + r.top),
-      static_cast<SHORT>(window.Left + r.right), static_cast<SHORT>(window.Top + r.bottom)};
-  WriteConsoleOutputW(output, cells.data(),
-                      {static_cast<SHORT>(r.width()), static_cast<SHORT>(r.height())}, {0, 0},
-                      &target);
 }
 
 }  // namespace
@@ -156,7 +131,7 @@ bool ConsoleHost::render(Machine& machine) {
       screen_.frame(machine.page(), machine.mousePresent() ? machine.mouseDriver().overlay()
                                                            : MouseDriver::CursorOverlay{});
   if (update.empty()) return false;
-  Write(session_.output(), update);
+  WriteUpdate(session_.output(), update);
   return true;
 }
 
