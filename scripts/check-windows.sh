@@ -38,7 +38,7 @@ dlls=$(x86_64-w64-mingw32-objdump -p "$prefix/bin/vxk-demo.exe" | sed -n 's/^\tD
 echo "-- examples through find_package(vxk), from the zip"
 cmake -S examples -B "$work/examples" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
-  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  -Dvxk_DIR="$prefix/lib/cmake/vxk" >/dev/null
 cmake --build "$work/examples" >/dev/null
 WINEPREFIX=$build/wine-prefix WINEDEBUG=-all /usr/lib/wine/wine64 \
   "$work/examples/vxk-file-picker.exe" --self-check

@@ -13,7 +13,7 @@ find_program(CMAKE_C_COMPILER NAMES ${vxk_mingw}-gcc-posix ${vxk_mingw}-gcc REQU
 find_program(CMAKE_CXX_COMPILER NAMES ${vxk_mingw}-g++-posix ${vxk_mingw}-g++ REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${vxk_mingw}-windres)
 
-set(CMAKE_FIND_ROOT_PATH /usr/${vxk_mingw})
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${vxk_mingw})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
