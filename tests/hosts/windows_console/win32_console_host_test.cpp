@@ -97,5 +97,30 @@ TEST_F(ConsoleHostTest, MouseEventsMoveTheDriversPointerAndQueueItsButtons) {
   EXPECT_EQ(machine.mouseDriver().queuedButtonChanges(), 2u);
 }
 
+TEST_F(ConsoleHostTest, AfterAResizeThePageStandsInTheMiddleOfTheLargerWindow) {
+  machine.page()[0] = 'A';
+  machine.page()[1] = 0x1E;
+  machine.timeOfDay();
+  HANDLE ours = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+  const SMALL_RECT larger{0, 0, 99, 30};
+  const bool resized =
+      SetConsoleScreenBufferSize(ours, {100, 31}) && SetConsoleWindowInfo(ours, TRUE, &larger);
+  CloseHandle(ours);
+  if (!resized) GTEST_SKIP() << "this console's window cannot grow to 100 x 31";
+  INPUT_RECORD record{};
+  record.EventType = WINDOW_BUFFER_SIZE_EVENT;
+  record.Event.WindowBufferSizeEvent.dwSize = {100, 31};
+  DWORD written = 0;
+  WriteConsoleInputW(input, &record, 1, &written);
+  machine.timeOfDay();
+  EXPECT_EQ(Shown(10, 3).Char.UnicodeChar, L'A') << "(100 - 80) / 2 across, (31 - 25) / 2 down";
+  EXPECT_EQ(Shown(10, 3).Attributes, 0x1E);
+  mouse(11, 4, 0);
+  machine.timeOfDay();
+  EXPECT_EQ(machine.mouseDriver().x(), 8) << "the pointer over the page's row 2, column 2";
+  EXPECT_EQ(machine.mouseDriver().y(), 8);
+}
+
 }  // namespace
 }  // namespace vxk::platform::console

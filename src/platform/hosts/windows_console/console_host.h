@@ -53,6 +53,9 @@ class ConsoleHost : public Host {
   ConsoleScreen screen_;
   terminal::PendingKeys pendingKeys_;
   PointerTracker pointer_;
+  // The window's top left cell in the screen buffer, where mouse events
+  // count from.
+  int windowLeft_ = 0, windowTop_ = 0;
   bool mouseChecked_ = false;
   std::uint64_t lastActivity_ = 0;
 };

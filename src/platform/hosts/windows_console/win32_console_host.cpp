@@ -50,6 +50,8 @@ std::optional<std::string> ConsoleHost::start() {
 
 void ConsoleHost::measureWindow() {
   const SMALL_RECT window = WindowOf(session_.output());
+  windowLeft_ = window.Left;
+  windowTop_ = window.Top;
   screen_.resize(window.Right - window.Left + 1, window.Bottom - window.Top + 1);
 }
 
@@ -113,9 +115,8 @@ bool ConsoleHost::readInput(Machine& machine) {
         }
       } else if (record.EventType == MOUSE_EVENT && machine.mousePresent()) {
         if (const auto pointer = PointerOf(MouseEventOf(record.Event.MouseEvent))) {
-          const SMALL_RECT window = WindowOf(session_.output());
           const auto [row, column] =
-              screen_.pageCell(pointer->x - window.Left, pointer->y - window.Top);
+              screen_.pageCell(pointer->x - windowLeft_, pointer->y - windowTop_);
           pointer_.report(machine.mouseDriver(), row, column, pointer->buttons);
         }
       } else if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) {
