@@ -5,7 +5,7 @@
 // console host does), and as the terminal renderer's bytes through
 // WriteConsoleA with virtual terminal processing. Prints the time per
 // frame and what each frame carries, the best of a few rounds.
-//   vxk-console-bench [ROUNDS]
+//   vxk-console-bench [ROUNDS]     (10 when not given)
 
 #include <windows.h>
 
@@ -47,31 +47,32 @@ std::vector<Frame> DemoFrames() {
   return frames;
 }
 
-struct Result {
-  double microsPerFrame = 0;
-  double unitsPerFrame = 0;  // cells or bytes
+// One way to the console: what it sets up around a replay, and how it draws
+// a frame (giving what it wrote: cells or bytes).
+struct Way {
+  std::function<void()> begin, end;
+  std::function<std::size_t(std::size_t)> draw;
+  double bestMicrosPerFrame = 1e30;
+  double unitsPerFrame = 0;
 };
 
-// The best of `rounds` replays of every frame; `draw` gives what it wrote.
-Result Time(int rounds, std::size_t frames, const std::function<void()>& reset,
-            const std::function<std::size_t(std::size_t)>& draw) {
-  Result best{1e30, 0};
-  for (int round = 0; round < rounds; ++round) {
-    reset();
-    std::size_t units = 0;
-    const auto start = Clock::now();
-    for (std::size_t i = 0; i < frames; ++i) units += draw(i);
-    const std::chrono::duration<double, std::micro> took = Clock::now() - start;
-    const double perFrame = took.count() / static_cast<double>(frames);
-    if (perFrame < best.microsPerFrame) best = {perFrame, static_cast<double>(units) / frames};
-  }
-  return best;
+// Every frame drawn once; keeps the way's best time.
+void Replay(Way& way, std::size_t frames) {
+  way.begin();
+  std::size_t units = 0;
+  const auto start = Clock::now();
+  for (std::size_t i = 0; i < frames; ++i) units += way.draw(i);
+  const std::chrono::duration<double, std::micro> took = Clock::now() - start;
+  way.end();
+  const double perFrame = took.count() / static_cast<double>(frames);
+  if (perFrame < way.bestMicrosPerFrame) way.bestMicrosPerFrame = perFrame;
+  way.unitsPerFrame = static_cast<double>(units) / static_cast<double>(frames);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
   const std::vector<Frame> frames = DemoFrames();
 
   console::ConsoleSession session;
@@ -86,43 +87,50 @@ int main(int argc, char** argv) {
   const int rows = info.srWindow.Bottom - info.srWindow.Top + 1;
 
   console::ConsoleScreen screen;
-  const Result cells = Time(
-      rounds, frames.size(), [&] { screen.resize(columns, rows); },
-      [&](std::size_t i) {
-        const console::ConsoleUpdate& update = screen.frame(frames[i].page, frames[i].overlay);
-        console::WriteUpdate(output, update);
-        return update.cells.size();
-      });
+  Way cells{[&] { screen.resize(columns, rows); }, [] {},
+            [&](std::size_t i) {
+              const console::ConsoleUpdate& update =
+                  screen.frame(frames[i].page, frames[i].overlay);
+              console::WriteUpdate(output, update, info.srWindow.Left, info.srWindow.Top);
+              return update.cells.size();
+            }};
 
   DWORD mode = 0;
   GetConsoleMode(output, &mode);
   const UINT codePage = GetConsoleOutputCP();
-  const bool vt =
-      SetConsoleMode(output, ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING |
-                                 DISABLE_NEWLINE_AUTO_RETURN) != FALSE;
-  SetConsoleOutputCP(CP_UTF8);
+  bool vt = true;
   terminal::Renderer renderer;
   renderer.setStyle({terminal::Palette::Vga, false});
-  const Result bytes = Time(
-      rounds, frames.size(),
-      [&] {
-        renderer.resize({rows, columns});
-      },
-      [&](std::size_t i) {
-        const std::string_view out = renderer.frame(frames[i].page, frames[i].overlay);
-        DWORD written = 0;
-        WriteConsoleA(output, out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
-        return out.size();
-      });
-  SetConsoleOutputCP(codePage);
-  SetConsoleMode(output, mode);
+  Way bytes{[&] {
+              vt = vt && SetConsoleMode(output, ENABLE_PROCESSED_OUTPUT |
+                                                    ENABLE_VIRTUAL_TERMINAL_PROCESSING |
+                                                    DISABLE_NEWLINE_AUTO_RETURN) != FALSE;
+              SetConsoleOutputCP(CP_UTF8);
+              renderer.resize({rows, columns});
+            },
+            [&] {
+              SetConsoleOutputCP(codePage);
+              SetConsoleMode(output, mode);
+            },
+            [&](std::size_t i) {
+              const std::string_view out = renderer.frame(frames[i].page, frames[i].overlay);
+              DWORD written = 0;
+              WriteConsoleA(output, out.data(), static_cast<DWORD>(out.size()), &written, nullptr);
+              return out.size();
+            }};
+  // Taken in turns, so that a busy moment of the machine falls on both.
+  for (int round = 0; round < rounds; ++round) {
+    Replay(cells, frames.size());
+    Replay(bytes, frames.size());
+  }
   session.leave();
 
-  std::printf("%zu frames of the demonstration (path with the mouse), best of %d rounds\n",
-              frames.size(), rounds);
+  std::printf(
+      "%zu frames of the demonstration (path with the mouse), best of %d rounds each, in turns\n",
+      frames.size(), rounds);
   std::printf("WriteConsoleOutputW, changed rectangle: %8.1f us a frame, %7.1f cells a frame\n",
-              cells.microsPerFrame, cells.unitsPerFrame);
+              cells.bestMicrosPerFrame, cells.unitsPerFrame);
   std::printf("virtual terminal bytes%s: %8.1f us a frame, %7.1f bytes a frame\n",
-              vt ? "" : " (VT processing refused)", bytes.microsPerFrame, bytes.unitsPerFrame);
+              vt ? "" : " (VT processing refused)", bytes.bestMicrosPerFrame, bytes.unitsPerFrame);
   return 0;
 }

@@ -54,7 +54,7 @@ class ConsoleHost : public Host {
   terminal::PendingKeys pendingKeys_;
   PointerTracker pointer_;
   // The window's top left cell in the screen buffer, where mouse events
-  // count from.
+  // and the page's cells count from.
   int windowLeft_ = 0, windowTop_ = 0;
   bool mouseChecked_ = false;
   std::uint64_t lastActivity_ = 0;

@@ -7,8 +7,10 @@
 namespace vxk::platform::console {
 
 /// Clears `buffer` when the update asks, then writes its cells with
-/// WriteConsoleOutputW at its rectangle, counted from the buffer's window.
-/// `buffer` is a console screen buffer's HANDLE.
-void WriteUpdate(void* buffer, const ConsoleUpdate& update);
+/// WriteConsoleOutputW at its rectangle, counted from the window's top left
+/// cell (`windowLeft`, `windowTop` in the buffer). `buffer` is a console
+/// screen buffer's HANDLE. A frame is one call to the console, two more
+/// after a resize.
+void WriteUpdate(void* buffer, const ConsoleUpdate& update, int windowLeft, int windowTop);
 
 }  // namespace vxk::platform::console

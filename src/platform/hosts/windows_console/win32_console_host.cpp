@@ -132,7 +132,7 @@ bool ConsoleHost::render(Machine& machine) {
       screen_.frame(machine.page(), machine.mousePresent() ? machine.mouseDriver().overlay()
                                                            : MouseDriver::CursorOverlay{});
   if (update.empty()) return false;
-  WriteUpdate(session_.output(), update);
+  WriteUpdate(session_.output(), update, windowLeft_, windowTop_);
   return true;
 }
 

@@ -6,10 +6,9 @@
 
 namespace vxk::platform::console {
 
-void WriteUpdate(void* buffer, const ConsoleUpdate& update) {
+void WriteUpdate(void* buffer, const ConsoleUpdate& update, int windowLeft, int windowTop) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
-  if (!GetConsoleScreenBufferInfo(buffer, &info)) return;
-  if (update.clear) {
+  if (update.clear && GetConsoleScreenBufferInfo(buffer, &info)) {
     const DWORD cells = static_cast<DWORD>(info.dwSize.X) * static_cast<DWORD>(info.dwSize.Y);
     DWORD written = 0;
     FillConsoleOutputCharacterW(buffer, L' ', cells, {0, 0}, &written);
@@ -22,10 +21,9 @@ void WriteUpdate(void* buffer, const ConsoleUpdate& update) {
     cells[i].Attributes = update.cells[i].attribute;
   }
   const ConsoleRect& r = update.rect;
-  const SMALL_RECT& window = info.srWindow;
-  SMALL_RECT target{
-      static_cast<SHORT>(window.Left + r.left), static_cast<SHORT>(window.Top + r.top),
-      static_cast<SHORT>(window.Left + r.right), static_cast<SHORT>(window.Top + r.bottom)};
+  SMALL_RECT target{static_cast<SHORT>(windowLeft + r.left), static_cast<SHORT>(windowTop + r.top),
+                    static_cast<SHORT>(windowLeft + r.right),
+                    static_cast<SHORT>(windowTop + r.bottom)};
   WriteConsoleOutputW(buffer, cells.data(),
                       {static_cast<SHORT>(r.width()), static_cast<SHORT>(r.height())}, {0, 0},
                       &target);
