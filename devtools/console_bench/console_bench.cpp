@@ -125,12 +125,11 @@ int main(int argc, char** argv) {
   }
   session.leave();
 
-  std::printf(
-      "%zu frames of the demonstration (path with the mouse), best of %d rounds each, in turns\n",
-      frames.size(), rounds);
-  std::printf("WriteConsoleOutputW, changed rectangle: %8.1f us a frame, %7.1f cells a frame\n",
+  std::printf("%zu frames of the demonstration, best of %d rounds each, in turns\n", frames.size(),
+              rounds);
+  std::printf("cells (WriteConsoleOutputW): %7.1f us a frame, %6.1f cells a frame\n",
               cells.bestMicrosPerFrame, cells.unitsPerFrame);
-  std::printf("virtual terminal bytes%s: %8.1f us a frame, %7.1f bytes a frame\n",
-              vt ? "" : " (VT processing refused)", bytes.bestMicrosPerFrame, bytes.unitsPerFrame);
+  std::printf("bytes (virtual terminal)%s: %7.1f us a frame, %6.1f bytes a frame\n",
+              vt ? "   " : " (refused!)", bytes.bestMicrosPerFrame, bytes.unitsPerFrame);
   return 0;
 }
