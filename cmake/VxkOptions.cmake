@@ -2,6 +2,10 @@
 function(vxk_set_options target)
   target_compile_features(${target} PUBLIC cxx_std_20)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8 $<$<BOOL:${VXK_WERROR}>:/WX>)
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(VXK_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
@@ -92,4 +96,13 @@ function(vxk_test_suite name folder)
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
   endif()
+endfunction()
+
+# vxk_drop_sources(target regex): takes the sources whose path matches
+# `regex` out of a target that globbed its folder, for the files that only
+# one system builds (the POSIX terminal's edge, the Windows console's).
+function(vxk_drop_sources target regex)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources EXCLUDE REGEX "${regex}")
+  set_target_properties(${target} PROPERTIES SOURCES "${sources}")
 endfunction()

@@ -9,6 +9,9 @@ include(CMakePackageConfigHelpers)
 
 set(vxk_layers vxk_platform vxk_headless vxk_terminal vxk_screen vxk_window vxk_mouse vxk_tools
                vxk_run)
+if(WIN32)
+  list(APPEND vxk_layers vxk_windows_console)
+endif()
 
 # In the build, vxk::vxk is the toolkit as its users see it: the layers
 # linked, only include/ visible (LINK_ONLY keeps their internal headers out),
@@ -34,7 +37,9 @@ target_compile_features(vxk INTERFACE cxx_std_20)
 install(TARGETS vxk EXPORT vxkTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/vxk DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS vxk-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/docs/man/vxk-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(NOT WIN32)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/man/vxk-demo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 set(vxk_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/vxk)
 install(EXPORT vxkTargets NAMESPACE vxk:: DESTINATION ${vxk_cmake_dir})
@@ -52,14 +57,19 @@ file(RELATIVE_PATH vxk_pc_to_prefix /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /roo
 configure_file(${PROJECT_SOURCE_DIR}/cmake/vxk.pc.in ${PROJECT_BINARY_DIR}/vxk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vxk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-# cpack -G DEB
+# cpack -G DEB (cpack -G ZIP on Windows)
 set(CPACK_PACKAGE_NAME vexkit)
 set(CPACK_PACKAGE_VENDOR "Vexkit")
 set(CPACK_PACKAGE_CONTACT "Vexkit developers <vexkit@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "DOS-era text-mode UI toolkit for today's terminals, and its demonstration")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_GENERATOR DEB)
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_SYSTEM_NAME windows-x86_64)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

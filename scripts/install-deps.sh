@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what a task needs, by group:
 #   scripts/install-deps.sh build   building and running the demo and the toolkit
-#   scripts/install-deps.sh test    everything the test command needs (build included)
+#   scripts/install-deps.sh windows the Windows cross build and running it here (build included)
+#   scripts/install-deps.sh test    everything the test command needs (build and windows included)
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
@@ -20,13 +21,19 @@ test_packages=(
   console-data                       # the IBM VGA 8x16 font (code page 437) the pictures are drawn with
   dpkg-dev                           # dpkg-shlibdeps, for the .deb's dependencies (cpack -G DEB)
 )
+windows_packages=(
+  g++-mingw-w64-x86-64               # MinGW-w64: the Windows build of the toolkit and vxk-demo.exe
+  wine64                             # runs the Windows test suites and vxk-demo.exe here
+  libgtest-dev libgmock-dev tmux     # GoogleTest's sources for the Windows suites; the terminal Wine draws in
+)
 
 packages=("${build_packages[@]}")
 for group in "${@:-test}"; do
   case $group in
     build) ;;
-    test) packages+=("${test_packages[@]}") ;;
-    *) echo "install-deps: unknown group '$group' (build or test)" >&2; exit 2 ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "install-deps: unknown group '$group' (build, windows or test)" >&2; exit 2 ;;
   esac
 done
 

@@ -4,6 +4,8 @@
 # Also checks the formatting of the sources, and fuzzes the input decoder and
 # the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it),
 # and checks the installed toolkit from a fresh prefix (scripts/check-install.sh).
+# The Windows build (MinGW-w64) is built once, optimised, its tests run under
+# Wine, and its zip checked (scripts/check-windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -14,5 +16,6 @@ for preset in debug release asan-ubsan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+bash scripts/check-windows.sh
 bash scripts/fuzz.sh
 bash scripts/check-install.sh

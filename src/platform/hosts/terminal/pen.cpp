@@ -10,13 +10,6 @@ namespace {
 // red, green, yellow, blue...: the same three bits in the other order.
 constexpr std::uint32_t kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// The VGA's text palette; 6 is brown, not the dark yellow a plain RGB
-// cube would give.
-constexpr std::uint32_t kVgaColour[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 // A monochrome adapter decodes the attribute rather than colouring it:
 // black on black (either intensity, blinking or not) shows nothing, black on
 // light grey is reverse video, foreground 1 is underlined, bit 3 is the
@@ -111,8 +104,8 @@ Pen PenOf(Look look, Palette palette) {
   pen.blink = (attribute & 0x80) != 0;
   switch (palette) {
     case Palette::Vga:
-      pen.foreground = Pen::kRgb | kVgaColour[foreground];
-      pen.background = Pen::kRgb | kVgaColour[background];
+      pen.foreground = Pen::kRgb | kVgaRgb[foreground];
+      pen.background = Pen::kRgb | kVgaRgb[background];
       break;
     case Palette::Auto:  // not chosen: the terminal's own colours are the safe guess
     case Palette::Sixteen:

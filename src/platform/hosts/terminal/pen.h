@@ -13,6 +13,13 @@
 
 namespace vxk::platform::terminal {
 
+/// The VGA's text palette as 0xRRGGBB, by the PC's colour number; 6 is
+/// brown, not the dark yellow a plain RGB cube would give.
+inline constexpr std::uint32_t kVgaRgb[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
 /// A terminal's graphic rendition, as SGR sets it.
 struct Pen {
   static constexpr std::uint32_t kDefault = 0xFFFFFFFF;        // the terminal's own colour

@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/hosts/terminal/ascii_glyphs.h"
+#include "platform/hosts/terminal/size_notice.h"
 #include "platform/hosts/terminal/synchronized_output.h"
 #include "platform/page_cell.h"
 
@@ -90,21 +91,7 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
 // What the terminal needs and what it has, in the longest form that fits;
 // the page comes back, whole, once the terminal is large enough again.
 void Renderer::sizeNotice() {
-  char forms[3][96];
-  std::snprintf(forms[0], sizeof forms[0],
-                "This program needs a terminal of at least %d x %d; this one is %d x %d.", kColumns,
-                kRows, size_.columns, size_.rows);
-  std::snprintf(forms[1], sizeof forms[1], "Needs %d x %d; this is %d x %d", kColumns, kRows,
-                size_.columns, size_.rows);
-  std::snprintf(forms[2], sizeof forms[2], "Needs %d x %d", kColumns, kRows);
-  std::string_view text = forms[2];
-  for (const char* form : forms) {
-    if (std::string_view(form).size() <= static_cast<std::size_t>(size_.columns)) {
-      text = form;
-      break;
-    }
-  }
-  text = text.substr(0, static_cast<std::size_t>(size_.columns));
+  const std::string text = SizeNoticeText(size_.columns, size_.rows);
   out_ += kBeginFrame;
   out_ += kPlainModes;
   pen_.reset();

@@ -14,6 +14,7 @@
 #include "platform/hosts/terminal/render_style.h"
 #include "platform/hosts/terminal/renderer.h"
 #include "platform/hosts/terminal/terminal_session.h"
+#include "platform/pointer_tracker.h"
 
 namespace vxk::platform::terminal {
 
@@ -94,12 +95,7 @@ class TerminalHost : public Host {
   // Keys the BIOS buffer had no room for (a paste), handed over as it drains.
   PendingKeys pendingKeys_;
   bool mouseChecked_ = false;
-  // The page cell of the last mouse report and the buttons it held.
-  struct PointerState {
-    int row = -1, column = -1;
-    std::uint16_t buttons = 0;
-  };
-  PointerState pointer_;
+  PointerTracker pointer_;
   Millis lastActivity_ = 0;
   std::array<char, 4096> buffer_{};
 };

@@ -1,0 +1,17 @@
+#include "platform/pointer_tracker.h"
+
+namespace vxk::platform {
+
+void PointerTracker::report(MouseDriver& driver, int row, int column, std::uint16_t buttons) {
+  if (row != row_ || column != column_) {
+    row_ = row;
+    column_ = column;
+    driver.pointerMovedToCell(row, column);
+  }
+  if (buttons != buttons_) {
+    buttons_ = buttons;
+    driver.buttonsChanged(buttons);
+  }
+}
+
+}  // namespace vxk::platform
