@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   const UINT codePage = GetConsoleOutputCP();
   bool vt = true;
   terminal::Renderer renderer;
-  renderer.setStyle({terminal::Palette::Vga, false});
+  renderer.setStyle({vxk::Palette::Vga, false});
   Way bytes{[&] {
               vt = vt && SetConsoleMode(output, ENABLE_PROCESSED_OUTPUT |
                                                     ENABLE_VIRTUAL_TERMINAL_PROCESSING |
