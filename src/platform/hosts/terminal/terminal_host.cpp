@@ -6,6 +6,7 @@
 
 #include "platform/hosts/terminal/posix_terminal.h"
 #include "platform/machine.h"
+#include "platform/resting.h"
 
 namespace vxk::platform::terminal {
 
@@ -13,7 +14,8 @@ namespace vxk::platform::terminal {
 // reports to the driver with the pointer's terminal cell made a page cell.
 class TerminalHost::Delivery : public InputSink {
  public:
-  Delivery(Machine& machine, const Renderer& renderer, PointerState& pointer, PendingKeys& pending)
+  Delivery(Machine& machine, const Renderer& renderer, PointerReports& pointer,
+           PendingKeys& pending)
       : machine_(machine), renderer_(renderer), pointer_(pointer), pending_(pending) {}
 
   // Keys keep their order: none overtakes one that is already waiting.
@@ -23,29 +25,16 @@ class TerminalHost::Delivery : public InputSink {
 
   void onMouse(const MouseReport& report) override {
     if (!machine_.mousePresent()) return;
-    MouseDriver& driver = machine_.mouseDriver();
     // A pointer in the margins around the page, or anywhere while the
     // terminal is too small to show it, stands on the nearest page cell.
-    // Only a move to another page cell moves the driver's pointer: a press,
-    // a release or a move within the margin that stays on the same cell must
-    // not undo a position that the program set with function 0004h.
-    const int row = std::clamp(report.row - renderer_.originRow() + 1, 1, kRows);
-    const int column = std::clamp(report.column - renderer_.originColumn() + 1, 1, kColumns);
-    if (row != pointer_.row || column != pointer_.column) {
-      pointer_.row = row;
-      pointer_.column = column;
-      driver.pointerMovedToCell(row, column);
-    }
-    if (report.buttons != pointer_.buttons) {
-      pointer_.buttons = report.buttons;
-      driver.buttonsChanged(report.buttons);
-    }
+    pointer_.report(machine_.mouseDriver(), report.row - renderer_.originRow() + 1,
+                    report.column - renderer_.originColumn() + 1, report.buttons);
   }
 
  private:
   Machine& machine_;
   const Renderer& renderer_;
-  PointerState& pointer_;
+  PointerReports& pointer_;
   PendingKeys& pending_;
 };
 
@@ -89,7 +78,7 @@ void TerminalHost::poll(Machine& machine) {
   // The page cannot change while the program waits in here, so only input
   // that ends the wait needs handling now; a signal that ends it is seen by
   // the next poll, which follows at once.
-  Millis wait = WaitAfterQuiet(now - lastActivity_);
+  Millis wait = Resting::WaitAfterQuiet(now - lastActivity_);
   if (auto deadline = decoder_.deadline()) {
     wait = *deadline > now ? std::min(wait, *deadline - now) : 0;
   }
