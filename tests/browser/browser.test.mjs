@@ -1,0 +1,226 @@
+// The demonstration and a toolkit program in a real browser: Debian's
+// chromium, headless, driven through the DevTools protocol with real key,
+// mouse and touch events. Each of the demonstration's three paths is
+// walked as the headless walkthrough walks it, and at every point where
+// the demonstration waits the canvas must equal, pixel for pixel, the
+// picture vxk-pictures drew for that point. Also prints the figures: the
+// page's processor use while it waits for a key, the time from a key to
+// the canvas's change, and from loading the page to its first screen.
+//
+//   node browser.test.mjs SITE-DIR POINTS-DIR
+//
+// SITE-DIR is what scripts/web.sh builds; POINTS-DIR holds the pictures and
+// walk.json that `vxk-pictures --script POINTS-DIR/walk.json POINTS-DIR`
+// writes. A point whose picture never shows has its canvas saved beside
+// the pictures as FAILED-<path>-<point>.png.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { installWatch, waitForPicture } from './canvas_watch.mjs';
+import { idleUse, keyToCanvas, median } from './figures.mjs';
+import { launchChromium } from './chromium.mjs';
+import { serve } from './static_server.mjs';
+
+const [siteDir, pointsDir] = process.argv.slice(2).map((p) => path.resolve(p));
+if (!siteDir || !pointsDir) {
+  console.error('usage: node browser.test.mjs SITE-DIR POINTS-DIR');
+  process.exit(2);
+}
+const walk = JSON.parse(fs.readFileSync(path.join(pointsDir, 'walk.json'), 'utf8'));
+
+// The viewer reads each screen before answering, and holds a button a
+// moment, as the headless walkthrough's viewer does.
+const kViewerPause = 250;
+const kButtonHeld = 100;
+// The longest any point takes to come: the three-second pause, and a slow
+// machine's first load.
+const kPointTimeout = 20000;
+
+const kCellWidth = 9, kCellHeight = 16;
+const kScanKeys = { 72: 'ArrowUp', 80: 'ArrowDown', 75: 'ArrowLeft', 77: 'ArrowRight' };
+const kButtons = [[1, 'left'], [2, 'right'], [4, 'middle']];
+
+let server, browser;
+const loads = [];   // page load to its first screen, per page
+const keyTimes = [];
+
+before(async () => {
+  server = await serve(siteDir);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+  console.log(`# page load to the first screen: median ${median(loads).toFixed(0)} ms ` +
+              `(${loads.map((t) => t.toFixed(0)).join(', ')})`);
+  if (keyTimes.length) {
+    const drawn = keyTimes.map((k) => k.drawn), shown = keyTimes.map((k) => k.presented);
+    console.log(`# key to canvas over ${keyTimes.length} keys: drawn after median ` +
+                `${median(drawn).toFixed(1)} ms (worst ${Math.max(...drawn).toFixed(1)}), ` +
+                `on screen at the next animation frame after median ${median(shown).toFixed(1)} ms ` +
+                `(worst ${Math.max(...shown).toFixed(1)}); one frame is 16.7 ms at 60 Hz`);
+  }
+});
+
+// A fresh page: errors it logs are collected, the canvas is watched.
+async function open(address) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 800, height: 500 });
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('requestfailed', (r) => errors.push(`${r.url()}: ${r.failure()?.errorText}`));
+  await page.evaluateOnNewDocument(installWatch);
+  page.input = await page.createCDPSession();
+  await page.goto(`${server.url}${address}`);
+  return { page, errors };
+}
+
+async function firstScreen(page) {
+  await page.waitForFunction(() => window.__vxkWatch.frames.length > 0, { timeout: kPointTimeout });
+  loads.push(await page.evaluate(() => window.__vxkWatch.frames[0]));
+}
+
+async function expectPicture(page, pathName, point) {
+  const png = fs.readFileSync(path.join(pointsDir, point.picture));
+  const result = await page.evaluate(waitForPicture, png.toString('base64'), kPointTimeout);
+  if (!result.matched) {
+    const canvas = await page.$('#screen');
+    await canvas.screenshot({ path: path.join(pointsDir, `FAILED-${pathName}-${point.name}.png`) });
+  }
+  assert.ok(result.matched, `${pathName}: at "${point.name}" the canvas never showed ` +
+            `${point.picture}: ${result.differing} pixels differ, in cells ${result.cells}`);
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function cellCentre(page, row, column) {
+  const box = await (await page.$('#screen')).boundingBox();
+  const scale = box.width / 720;
+  return { x: box.x + (column - 0.5) * kCellWidth * scale, y: box.y + (row - 0.5) * kCellHeight * scale };
+}
+
+function keyName({ character, scanCode }) {
+  if (character === 13) return 'Enter';
+  if (character !== 0) return String.fromCharCode(character);
+  assert.ok(kScanKeys[scanCode], `no key for scan code ${scanCode}`);
+  return kScanKeys[scanCode];
+}
+
+// The viewer's steps, as real input: keys, the mouse moving and clicking
+// where the driver's pointer is, and (where `tap` says) a finger's tap.
+// Mouse events go straight through the DevTools protocol, which lets one
+// event change several buttons at once, as the walk's chords do.
+// `pointer` is where the real pointer is: the host moves the driver's
+// pointer only when the real one comes onto another cell, so to move onto
+// the cell it is already on (after the program has moved the driver's
+// pointer away) it first steps aside within the row, as a hand would.
+async function act(page, steps, pointer, tap) {
+  const mouse = (type, at, extra = {}) => page.input.send('Input.dispatchMouseEvent',
+    { type, x: at.x, y: at.y, buttons: pointer.buttons, ...extra });
+  const moveTo = async (row, column) => {
+    await mouse('mouseMoved', await cellCentre(page, row, column));
+    Object.assign(pointer, { row, column });
+  };
+  for (const [i, step] of steps.entries()) {
+    if (i > 0) await sleep(kButtonHeld);
+    if (step.key) {
+      await page.keyboard.press(keyName(step.key));
+    } else if (step.move) {
+      const { row, column } = step.move;
+      if (pointer.row === row && pointer.column === column) await moveTo(row, column === 80 ? 79 : column + 1);
+      await moveTo(row, column);
+    } else if (tap && step.buttons === 1 && steps[i + 1]?.buttons === 0) {
+      const at = await cellCentre(page, step.row, step.column);
+      await page.touchscreen.tap(at.x, at.y);
+      Object.assign(pointer, { row: step.row, column: step.column });
+      return;
+    } else {
+      await moveTo(step.row, step.column);
+      const changed = pointer.buttons ^ step.buttons;
+      const [, button] = kButtons.find(([bit]) => changed & bit);
+      pointer.buttons = step.buttons;
+      await mouse(step.buttons & changed ? 'mousePressed' : 'mouseReleased',
+                  await cellCentre(page, step.row, step.column), { button, clickCount: 1 });
+    }
+  }
+}
+
+async function walkPath(spec, extra = {}) {
+  const { page, errors } = await open(spec.mouse ? '/' : '/?mouse=0');
+  await firstScreen(page);
+  const pointer = { row: 0, column: 0, buttons: 0 };
+  for (const point of spec.points) {
+    await expectPicture(page, spec.name, point);
+    if (extra[point.name]) await extra[point.name](page, point);
+    if (point.steps.length === 0) continue;
+    await sleep(kViewerPause);
+    await act(page, point.steps, pointer, extra.tapAt === point.name);
+  }
+  await page.waitForSelector('#ending:not([hidden])', { timeout: kPointTimeout });
+  assert.match(await page.$eval('#end-text', (e) => e.textContent), /exit status 0\./);
+  assert.deepEqual(errors, [], `${spec.name}: the page logged errors`);
+  return page;
+}
+
+const pathNamed = (name) => walk.paths.find((p) => p.name === name);
+
+test('without a mouse driver, keys alone walk the demonstration; figures while it waits', async () => {
+  const page = await walkPath(pathNamed('without-mouse'), {
+    // The program rests longer between polls after a second of quiet, and
+    // longer still after ten.
+    welcome: async (page) => {
+      const since = performance.now();
+      for (const [from, to] of [[1000, 6000], [11000, 16000]]) {
+        const use = await idleUse(page, browser, from, to, since);
+        console.log(`# waiting for a key, ${from / 1000} to ${to / 1000} s after the screen came: ` +
+                    `the page's main thread ${use.mainThread.toFixed(2)} % of a core, ` +
+                    `all of chromium's processes ${use.allProcesses.toFixed(2)} %`);
+      }
+    },
+    // Twenty presses of Down take the highlight round the four items five
+    // times, back where the walk expects it.
+    menu: async (page, point) => {
+      keyTimes.push(...await keyToCanvas(page, 'ArrowDown', 20));
+      await expectPicture(page, 'without-mouse', point);
+    },
+  });
+  await page.close();
+});
+
+test('with the mouse: clicks, a tap and the pointer walk the demonstration', async () => {
+  const page = await walkPath(pathNamed('with-mouse'), { tapAt: 'mouse-chosen' });
+  await page.close();
+});
+
+test('declining the mouse, keys walk the demonstration; the page runs it again', async () => {
+  const spec = pathNamed('answer-no');
+  const page = await walkPath(spec);
+  await page.click('#again');
+  await expectPicture(page, spec.name, spec.points[0]);
+  await page.close();
+});
+
+test('a toolkit program as it stands is a page too: hello ends on a key and shows its output', async () => {
+  const { page, errors } = await open('/hello/');
+  await firstScreen(page);
+  await sleep(kViewerPause);
+  await page.keyboard.press('x');
+  await page.waitForSelector('#ending:not([hidden])', { timeout: kPointTimeout });
+  assert.equal(await page.$eval('#end-text', (e) => e.textContent), 'vxk-hello ended with exit status 0.');
+  assert.equal(await page.$eval('#output', (e) => e.textContent), 'Goodbye.');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('an address the program cannot take is said so, and nothing runs', async () => {
+  const { page, errors } = await open('/?mouse=maybe');
+  await page.waitForSelector('#ending:not([hidden])');
+  assert.match(await page.$eval('#end-text', (e) => e.textContent), /mouse=maybe .* takes 0 .* or 1/);
+  assert.equal(await page.evaluate(() => window.__vxkWatch.frames.length), 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
