@@ -3,7 +3,8 @@
 # build (whose warnings at -O2 differ) and under ASan + UBSan.
 # Also checks the formatting of the sources, and fuzzes the input decoder and
 # the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it),
-# and checks the installed toolkit from a fresh prefix (scripts/check-install.sh).
+# and checks the installed toolkit from a fresh prefix (scripts/check-install.sh);
+# and walks the demonstration in a real browser (scripts/browser-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -14,5 +15,6 @@ for preset in debug release asan-ubsan; do
   cmake --build --preset "$preset"
   ctest --preset "$preset" -j "$(nproc)"
 done
+bash scripts/browser-test.sh
 bash scripts/fuzz.sh
 bash scripts/check-install.sh

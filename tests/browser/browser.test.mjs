@@ -170,11 +170,12 @@ const pathNamed = (name) => walk.paths.find((p) => p.name === name);
 
 test('without a mouse driver, keys alone walk the demonstration; figures while it waits', async () => {
   const page = await walkPath(pathNamed('without-mouse'), {
-    // The program rests longer between polls after a second of quiet, and
-    // longer still after ten.
+    // The program rests between polls after a second of quiet, longer
+    // after ten; the first seconds also hold the browser's own start-up
+    // work (compiling the WebAssembly again, optimised), left out here.
     welcome: async (page) => {
       const since = performance.now();
-      for (const [from, to] of [[1000, 6000], [11000, 16000]]) {
+      for (const [from, to] of [[5000, 10000], [12000, 17000]]) {
         const use = await idleUse(page, browser, from, to, since);
         console.log(`# waiting for a key, ${from / 1000} to ${to / 1000} s after the screen came: ` +
                     `the page's main thread ${use.mainThread.toFixed(2)} % of a core, ` +
@@ -204,11 +205,16 @@ test('declining the mouse, keys walk the demonstration; the page runs it again',
   await page.close();
 });
 
-test('a toolkit program as it stands is a page too: hello ends on a key and shows its output', async () => {
+test('a toolkit program as it stands is a page too: hello takes keys only while its screen has focus', async () => {
   const { page, errors } = await open('/hello/');
   await firstScreen(page);
-  await sleep(kViewerPause);
+  await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.press('x');
+  await sleep(kViewerPause);
+  assert.equal(await page.$eval('#ending', (e) => e.hidden), true, 'a key without focus reached it');
+  // Tab goes to the program (any key ends hello), not to the browser.
+  await page.focus('#screen');
+  await page.keyboard.press('Tab');
   await page.waitForSelector('#ending:not([hidden])', { timeout: kPointTimeout });
   assert.equal(await page.$eval('#end-text', (e) => e.textContent), 'vxk-hello ended with exit status 0.');
   assert.equal(await page.$eval('#output', (e) => e.textContent), 'Goodbye.');
