@@ -52,6 +52,11 @@ struct TerminalOptions {
 /// RunOnTerminal returns: while it runs, the screen is the page's. ESCDELAY
 /// sets how many milliseconds a lone Esc waits for the rest of a key's
 /// sequence (5 to 2000, 50 when unset).
+///
+/// Built with emscripten for a web page, it runs the program on the page's
+/// canvas instead, drawn as a VGA draws the text page; `palette` and `ascii`
+/// do not apply there, and the page shows the exit status and what the
+/// program printed.
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options = {});
 
 /// Thrown by HeadlessSession::run when the program goes on waiting for
