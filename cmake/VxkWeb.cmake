@@ -27,14 +27,14 @@ set(VXK_WEB_PAGE_DIR ${PROJECT_SOURCE_DIR}/src/platform/hosts/web/page)
 set(VXK_BROWSER_LINK_OPTIONS
     -sASYNCIFY
     -sASYNCIFY_IMPORTS=vxk_page_wait
-    -sASYNCIFY_STACK_SIZE=65536
+    -sASYNCIFY_STACK_SIZE=16384
     -sMODULARIZE=1
     -sEXPORT_NAME=VxkProgram
     -sENVIRONMENT=web
     -sINVOKE_RUN=0
     -sEXIT_RUNTIME=1
     -sALLOW_MEMORY_GROWTH=1
-    -sEXPORTED_FUNCTIONS=_main,_malloc
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_fflush
     -sEXPORTED_RUNTIME_METHODS=ccall,stringToUTF8,lengthBytesUTF8)
 
 # vxk_browser_program(target [FOLDER dir] [TITLE text]): links `target` as a

@@ -173,13 +173,16 @@ test('without a mouse driver, keys alone walk the demonstration; figures while i
     // The program rests between polls after a second of quiet, longer
     // after ten; the first seconds also hold the browser's own start-up
     // work (compiling the WebAssembly again, optimised), left out here.
+    // The browser has housekeeping of its own every half minute or so: the
+    // longer span takes it in once or so, as a user's wait would.
     welcome: async (page) => {
       const since = performance.now();
-      for (const [from, to] of [[5000, 10000], [12000, 17000]]) {
+      for (const [from, to] of [[2000, 10000], [11000, 41000]]) {
         const use = await idleUse(page, browser, from, to, since);
         console.log(`# waiting for a key, ${from / 1000} to ${to / 1000} s after the screen came: ` +
-                    `the page's main thread ${use.mainThread.toFixed(2)} % of a core, ` +
-                    `all of chromium's processes ${use.allProcesses.toFixed(2)} %`);
+                    `${use.wakeUps.toFixed(1)} wake-ups a second; processor use, in % of a core: ` +
+                    `the page's main thread ${use.mainThread.toFixed(2)}, its renderer process ` +
+                    `${use.renderer.toFixed(2)}, all of chromium's processes ${use.allProcesses.toFixed(2)}`);
       }
     },
     // Twenty presses of Down take the highlight round the four items five
@@ -218,6 +221,31 @@ test('a toolkit program as it stands is a page too: hello takes keys only while 
   await page.waitForSelector('#ending:not([hidden])', { timeout: kPointTimeout });
   assert.equal(await page.$eval('#end-text', (e) => e.textContent), 'vxk-hello ended with exit status 0.');
   assert.equal(await page.$eval('#output', (e) => e.textContent), 'Goodbye.');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the screen is scaled by whole numbers of device pixels to fit the window', async () => {
+  const { page, errors } = await open('/hello/');
+  await firstScreen(page);
+  // Each viewport, and how many device pixels each of the screen's take.
+  const cases = [
+    [{ width: 800, height: 500 }, 1],
+    [{ width: 1600, height: 1000 }, 2],
+    [{ width: 800, height: 500, deviceScaleFactor: 2 }, 2],
+    [{ width: 1000, height: 600, deviceScaleFactor: 1.5 }, 1],
+  ];
+  for (const [viewport, scale] of cases) {
+    await page.setViewport(viewport);
+    const ratio = viewport.deviceScaleFactor ?? 1;
+    const size = () => page.$eval('#screen', (e, r) => {
+      const box = e.getBoundingClientRect();
+      return [Math.round(box.width * r), Math.round(box.height * r)];
+    }, ratio);
+    await page.waitForFunction((w, r) => Math.round(document.getElementById('screen')
+      .getBoundingClientRect().width * r) === w, { timeout: 5000 }, 720 * scale, ratio).catch(() => {});
+    assert.deepEqual(await size(), [720 * scale, 400 * scale], JSON.stringify(viewport));
+  }
   assert.deepEqual(errors, []);
   await page.close();
 });

@@ -1,7 +1,7 @@
 // What the tests put into each page before its own script runs: every frame
 // the program puts on the canvas is timed and compared with the picture the
 // test waits for; every keydown is timed, so that the time from a key to
-// the canvas's change can be told.
+// the canvas's change can be told; the page's timers are counted.
 
 export function installWatch() {
   const watch = {
@@ -13,6 +13,13 @@ export function installWatch() {
   };
   window.__vxkWatch = watch;
   addEventListener('keydown', (e) => watch.keys.push(e.timeStamp), true);
+  // The program's rests between polls are the page's timers.
+  watch.timers = 0;
+  const setTimer = window.setTimeout;
+  window.setTimeout = function (...args) {
+    watch.timers += 1;
+    return setTimer.apply(this, args);
+  };
 
   const same = (pixels, expected) => {
     const words = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4);

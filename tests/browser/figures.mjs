@@ -10,56 +10,66 @@ export const median = (values) => {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Processor time of the browser's process and all its children, in clock
-// ticks, from /proc.
-function processTreeTicks(root) {
-  const children = new Map();
-  const ticks = new Map();
-  for (const entry of fs.readdirSync('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
+// Processor time in clock ticks, as the kernel counts it, of chromium's
+// processes (the browser's process and all below it), of its renderers
+// (the processes that run pages), and of the renderers' main threads (where
+// a page's script and WebAssembly run).
+function chromiumTicks(browserPid) {
+  const read = (file) => {
     try {
-      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const stat = fs.readFileSync(file, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      const parent = Number(fields[1]);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
-      ticks.set(Number(entry), Number(fields[11]) + Number(fields[12]));
+      return { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) };
     } catch {
-      // gone meanwhile
+      return null;  // gone meanwhile
     }
+  };
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    const stat = /^\d+$/.test(entry) ? read(`/proc/${entry}/stat`) : null;
+    if (!stat) continue;
+    if (!children.has(stat.parent)) children.set(stat.parent, []);
+    children.get(stat.parent).push(Number(entry));
   }
-  let total = 0;
-  const pending = [root];
+  const total = { all: 0, renderers: 0, mainThreads: 0 };
+  const pending = [browserPid];
   while (pending.length) {
     const pid = pending.pop();
-    total += ticks.get(pid) ?? 0;
     pending.push(...(children.get(pid) ?? []));
+    const ticks = read(`/proc/${pid}/stat`)?.ticks ?? 0;
+    total.all += ticks;
+    let command = '';
+    try {
+      command = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    } catch {
+      continue;
+    }
+    if (!command.includes('--type=renderer')) continue;
+    total.renderers += ticks;
+    total.mainThreads += read(`/proc/${pid}/task/${pid}/stat`)?.ticks ?? 0;
   }
   return total;
 }
 
 // The page's processor use from `from` to `to` ms after `since` (a
-// performance.now() of this process), as percentages of one core: its main
-// thread's busy time as the DevTools protocol counts it, and all of
-// chromium's processes as the kernel counts them.
+// performance.now() of this process), as percentages of one core, and how
+// often a second the program woke up. Processor time, not the time tasks
+// took, so that a machine busy with other work does not inflate it.
 export async function idleUse(page, browser, from, to, since) {
-  const session = await page.createCDPSession();
-  await session.send('Performance.enable');
   await sleep(Math.max(0, since + from - performance.now()));
-  const taskTime = async () => {
-    const { metrics } = await session.send('Performance.getMetrics');
-    return metrics.find((m) => m.name === 'TaskDuration').value;
-  };
   const pid = browser.process().pid;
   const ticksPerSecond = 100;  // USER_HZ on Linux
-  const [tasks0, ticks0, t0] = [await taskTime(), processTreeTicks(pid), performance.now()];
+  const timers = () => page.evaluate(() => window.__vxkWatch.timers);
+  const [ticks0, timers0, t0] = [chromiumTicks(pid), await timers(), performance.now()];
   await sleep(Math.max(0, since + to - performance.now()));
-  const [tasks1, ticks1, t1] = [await taskTime(), processTreeTicks(pid), performance.now()];
+  const [ticks1, timers1, t1] = [chromiumTicks(pid), await timers(), performance.now()];
   const seconds = (t1 - t0) / 1000;
-  await session.detach();
+  const percent = (key) => (100 * (ticks1[key] - ticks0[key])) / ticksPerSecond / seconds;
   return {
-    mainThread: (100 * (tasks1 - tasks0)) / seconds,
-    allProcesses: (100 * (ticks1 - ticks0)) / ticksPerSecond / seconds,
+    mainThread: percent('mainThreads'),
+    renderer: percent('renderers'),
+    allProcesses: percent('all'),
+    wakeUps: (timers1 - timers0) / seconds,
   };
 }
 

@@ -147,6 +147,7 @@
     try {
       const exitStatus = await module.ccall('main', 'number', ['number', 'number'],
                                             [argv.length, table], { async: true });
+      module._fflush(0);  // a last line without its newline
       end(`${page.program} ended with exit status ${exitStatus}.`, lines);
     } catch (error) {
       // exit() from within the program ends the run the same way.
