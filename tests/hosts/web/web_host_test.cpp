@@ -220,12 +220,17 @@ TEST(WebHostCells, ThePointersCellAtAnyScale) {
     int row, column;
   };
   const Case cases[] = {
-      {0, 0, 720, 400, 1, 1},           {8.9, 15.9, 720, 400, 1, 1},    {9, 16, 720, 400, 2, 2},
-      {719.9, 399.9, 720, 400, 25, 80}, {1439, 799, 1440, 800, 25, 80},  // twice the size
-      {18, 32, 1440, 800, 2, 2},        {-30, 500, 720, 400, 25, 1},  // off the canvas: the nearest
-                                                                      // cell
-      {900, -1, 720, 400, 1, 80},       {10, 10, 0, 0, 1, 1},         // no canvas to speak of
+      {0, 0, 720, 400, 1, 1},            // the first cell's corner
+      {8.9, 15.9, 720, 400, 1, 1},       // its other corner
+      {9, 16, 720, 400, 2, 2},           // the next cell
+      {719.9, 399.9, 720, 400, 25, 80},  // the last
+      {1439, 799, 1440, 800, 25, 80},    // twice the size
+      {18, 32, 1440, 800, 2, 2},         // the next cell, twice the size
+      {-30, 500, 720, 400, 25, 1},       // off the canvas: the nearest cell
+      {900, -1, 720, 400, 1, 80},        // beyond the right, above the top
+      {10, 10, 0, 0, 1, 1},              // no canvas to speak of
   };
+
   for (const Case& c : cases) {
     const WebHost::Cell cell = WebHost::CellUnder(c.x, c.y, c.width, c.height);
     EXPECT_EQ(cell.row, c.row) << c.x << "," << c.y << " on " << c.width << "x" << c.height;
