@@ -22,6 +22,7 @@ import { installWatch, waitForPicture } from './canvas_watch.mjs';
 import { idleUse, keyToCanvas, median } from './figures.mjs';
 import { launchChromium } from './chromium.mjs';
 import { serve } from './static_server.mjs';
+import { act, devToolsMouse, kViewerPause, sleep } from './viewer.mjs';
 
 const [siteDir, pointsDir] = process.argv.slice(2).map((p) => path.resolve(p));
 if (!siteDir || !pointsDir) {
@@ -30,17 +31,9 @@ if (!siteDir || !pointsDir) {
 }
 const walk = JSON.parse(fs.readFileSync(path.join(pointsDir, 'walk.json'), 'utf8'));
 
-// The viewer reads each screen before answering, and holds a button a
-// moment, as the headless walkthrough's viewer does.
-const kViewerPause = 250;
-const kButtonHeld = 100;
 // The longest any point takes to come: the three-second pause, and a slow
 // machine's first load.
 const kPointTimeout = 20000;
-
-const kCellWidth = 9, kCellHeight = 16;
-const kScanKeys = { 72: 'ArrowUp', 80: 'ArrowDown', 75: 'ArrowLeft', 77: 'ArrowRight' };
-const kButtons = [[1, 'left'], [2, 'right'], [4, 'middle']];
 
 let server, browser;
 const loads = [];   // page load to its first screen, per page
@@ -65,7 +58,8 @@ after(async () => {
   }
 });
 
-// A fresh page: errors it logs are collected, the canvas is watched.
+// A fresh page: errors it logs are collected, the canvas is watched, and
+// the mouse goes through the DevTools protocol.
 async function open(address) {
   const page = await browser.newPage();
   await page.setViewport({ width: 800, height: 500 });
@@ -74,9 +68,9 @@ async function open(address) {
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('requestfailed', (r) => errors.push(`${r.url()}: ${r.failure()?.errorText}`));
   await page.evaluateOnNewDocument(installWatch);
-  page.input = await page.createCDPSession();
+  const mouse = devToolsMouse(await page.createCDPSession());
   await page.goto(`${server.url}${address}`);
-  return { page, errors };
+  return { page, errors, mouse };
 }
 
 async function firstScreen(page) {
@@ -95,62 +89,8 @@ async function expectPicture(page, pathName, point) {
             `${point.picture}: ${result.differing} pixels differ, in cells ${result.cells}`);
 }
 
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function cellCentre(page, row, column) {
-  const box = await (await page.$('#screen')).boundingBox();
-  const scale = box.width / 720;
-  return { x: box.x + (column - 0.5) * kCellWidth * scale, y: box.y + (row - 0.5) * kCellHeight * scale };
-}
-
-function keyName({ character, scanCode }) {
-  if (character === 13) return 'Enter';
-  if (character !== 0) return String.fromCharCode(character);
-  assert.ok(kScanKeys[scanCode], `no key for scan code ${scanCode}`);
-  return kScanKeys[scanCode];
-}
-
-// The viewer's steps, as real input: keys, the mouse moving and clicking
-// where the driver's pointer is, and (where `tap` says) a finger's tap.
-// Mouse events go straight through the DevTools protocol, which lets one
-// event change several buttons at once, as the walk's chords do.
-// `pointer` is where the real pointer is: the host moves the driver's
-// pointer only when the real one comes onto another cell, so to move onto
-// the cell it is already on (after the program has moved the driver's
-// pointer away) it first steps aside within the row, as a hand would.
-async function act(page, steps, pointer, tap) {
-  const mouse = (type, at, extra = {}) => page.input.send('Input.dispatchMouseEvent',
-    { type, x: at.x, y: at.y, buttons: pointer.buttons, ...extra });
-  const moveTo = async (row, column) => {
-    await mouse('mouseMoved', await cellCentre(page, row, column));
-    Object.assign(pointer, { row, column });
-  };
-  for (const [i, step] of steps.entries()) {
-    if (i > 0) await sleep(kButtonHeld);
-    if (step.key) {
-      await page.keyboard.press(keyName(step.key));
-    } else if (step.move) {
-      const { row, column } = step.move;
-      if (pointer.row === row && pointer.column === column) await moveTo(row, column === 80 ? 79 : column + 1);
-      await moveTo(row, column);
-    } else if (tap && step.buttons === 1 && steps[i + 1]?.buttons === 0) {
-      const at = await cellCentre(page, step.row, step.column);
-      await page.touchscreen.tap(at.x, at.y);
-      Object.assign(pointer, { row: step.row, column: step.column });
-      return;
-    } else {
-      await moveTo(step.row, step.column);
-      const changed = pointer.buttons ^ step.buttons;
-      const [, button] = kButtons.find(([bit]) => changed & bit);
-      pointer.buttons = step.buttons;
-      await mouse(step.buttons & changed ? 'mousePressed' : 'mouseReleased',
-                  await cellCentre(page, step.row, step.column), { button, clickCount: 1 });
-    }
-  }
-}
-
 async function walkPath(spec, extra = {}) {
-  const { page, errors } = await open(spec.mouse ? '/' : '/?mouse=0');
+  const { page, errors, mouse } = await open(spec.mouse ? '/' : '/?mouse=0');
   await firstScreen(page);
   const pointer = { row: 0, column: 0, buttons: 0 };
   for (const point of spec.points) {
@@ -158,7 +98,7 @@ async function walkPath(spec, extra = {}) {
     if (extra[point.name]) await extra[point.name](page, point);
     if (point.steps.length === 0) continue;
     await sleep(kViewerPause);
-    await act(page, point.steps, pointer, extra.tapAt === point.name);
+    await act(page, mouse, point.steps, pointer, extra.tapAt === point.name);
   }
   await page.waitForSelector('#ending:not([hidden])', { timeout: kPointTimeout });
   assert.match(await page.$eval('#end-text', (e) => e.textContent), /exit status 0\./);
@@ -173,16 +113,16 @@ test('without a mouse driver, keys alone walk the demonstration; figures while i
     // The program rests between polls after a second of quiet, longer
     // after ten; the first seconds also hold the browser's own start-up
     // work (compiling the WebAssembly again, optimised), left out here.
-    // The browser has housekeeping of its own every half minute or so: the
-    // longer span takes it in once or so, as a user's wait would.
     welcome: async (page) => {
       const since = performance.now();
-      for (const [from, to] of [[2000, 10000], [11000, 41000]]) {
-        const use = await idleUse(page, browser, from, to, since);
+      for (const [from, to, parts] of [[2000, 10000, 4], [11000, 41000, 10]]) {
+        const use = await idleUse(page, browser, from, to, since, parts);
+        const show = ({ median, mean }) => `${median.toFixed(2)} (mean ${mean.toFixed(2)})`;
         console.log(`# waiting for a key, ${from / 1000} to ${to / 1000} s after the screen came: ` +
-                    `${use.wakeUps.toFixed(1)} wake-ups a second; processor use, in % of a core: ` +
-                    `the page's main thread ${use.mainThread.toFixed(2)}, its renderer process ` +
-                    `${use.renderer.toFixed(2)}, all of chromium's processes ${use.allProcesses.toFixed(2)}`);
+                    `${use.wakeUps.toFixed(1)} wake-ups a second; processor use in % of a core, ` +
+                    `the median of ${parts} spans: the page's main thread ${show(use.mainThread)}, ` +
+                    `its renderer process ${show(use.renderer)}, all of chromium's processes ` +
+                    `${show(use.allProcesses)}`);
       }
     },
     // Twenty presses of Down take the highlight round the four items five

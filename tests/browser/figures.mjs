@@ -54,22 +54,31 @@ function chromiumTicks(browserPid) {
 // The page's processor use from `from` to `to` ms after `since` (a
 // performance.now() of this process), as percentages of one core, and how
 // often a second the program woke up. Processor time, not the time tasks
-// took, so that a machine busy with other work does not inflate it.
-export async function idleUse(page, browser, from, to, since) {
+// took, so that a machine busy with other work does not inflate it. The
+// span is measured in `parts`: their median leaves out the browser's own
+// housekeeping, which comes every half minute or so, and their mean takes
+// it in.
+export async function idleUse(page, browser, from, to, since, parts) {
   await sleep(Math.max(0, since + from - performance.now()));
   const pid = browser.process().pid;
   const ticksPerSecond = 100;  // USER_HZ on Linux
   const timers = () => page.evaluate(() => window.__vxkWatch.timers);
-  const [ticks0, timers0, t0] = [chromiumTicks(pid), await timers(), performance.now()];
-  await sleep(Math.max(0, since + to - performance.now()));
-  const [ticks1, timers1, t1] = [chromiumTicks(pid), await timers(), performance.now()];
-  const seconds = (t1 - t0) / 1000;
-  const percent = (key) => (100 * (ticks1[key] - ticks0[key])) / ticksPerSecond / seconds;
+  const samples = [[chromiumTicks(pid), await timers(), performance.now()]];
+  for (let i = 1; i <= parts; ++i) {
+    await sleep(Math.max(0, since + from + ((to - from) * i) / parts - performance.now()));
+    samples.push([chromiumTicks(pid), await timers(), performance.now()]);
+  }
+  const figure = (key) => {
+    const percent = (a, b) => (100 * (b[0][key] - a[0][key])) / ticksPerSecond / ((b[2] - a[2]) / 1000);
+    const each = samples.slice(1).map((sample, i) => percent(samples[i], sample));
+    return { median: median(each), mean: percent(samples[0], samples[parts]) };
+  };
+  const [first, last] = [samples[0], samples[parts]];
   return {
-    mainThread: percent('mainThreads'),
-    renderer: percent('renderers'),
-    allProcesses: percent('all'),
-    wakeUps: (timers1 - timers0) / seconds,
+    mainThread: figure('mainThreads'),
+    renderer: figure('renderers'),
+    allProcesses: figure('all'),
+    wakeUps: (last[1] - first[1]) / ((last[2] - first[2]) / 1000),
   };
 }
 
