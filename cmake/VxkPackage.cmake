@@ -12,6 +12,9 @@ set(vxk_layers vxk_platform vxk_headless vxk_terminal vxk_screen vxk_window vxk_
 if(WIN32)
   list(APPEND vxk_layers vxk_windows_console)
 endif()
+if(EMSCRIPTEN)
+  list(APPEND vxk_layers vxk_vga vxk_web vxk_web_page)
+endif()
 
 # In the build, vxk::vxk is the toolkit as its users see it: the layers
 # linked, only include/ visible (LINK_ONLY keeps their internal headers out),

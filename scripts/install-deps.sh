@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages what a task needs, by group:
 #   scripts/install-deps.sh build   building and running the demo and the toolkit
+#   scripts/install-deps.sh web     building them for the browser (build included)
 #   scripts/install-deps.sh windows the Windows cross build and running it here (build included)
-#   scripts/install-deps.sh test    everything the test command needs (build and windows included)
+#   scripts/install-deps.sh test    everything the test command needs (all of the above)
 # Quiet and quick when everything is already there.
 set -euo pipefail
 
 build_packages=(
   cmake ninja-build g++ pkg-config   # the build; pkg-config also finds libvterm and checks vxk.pc
+)
+web_packages=(
+  emscripten                         # C++ to WebAssembly, for the pages (Debian's runs its tools with Node.js)
+  console-data                       # the IBM VGA 8x16 font (code page 437) the pages and the pictures draw with
 )
 test_packages=(
   libgtest-dev libgmock-dev          # the test suites
@@ -18,7 +23,8 @@ test_packages=(
   libbenchmark-dev                   # Google Benchmark, for devtools/bench
   libncurses-dev                     # ncursesw, the baseline the renderer is measured against
   libpng-dev                         # PNG pictures of the demonstration's screens
-  console-data                       # the IBM VGA 8x16 font (code page 437) the pictures are drawn with
+  chromium                           # the real browser the browser tests drive, headless, through the DevTools protocol
+  nodejs                             # runs the browser tests (puppeteer-core, installed by npm ci from the lockfile)
   dpkg-dev                           # dpkg-shlibdeps, for the .deb's dependencies (cpack -G DEB)
 )
 windows_packages=(
@@ -31,9 +37,10 @@ packages=("${build_packages[@]}")
 for group in "${@:-test}"; do
   case $group in
     build) ;;
+    web) packages+=("${web_packages[@]}") ;;
     windows) packages+=("${windows_packages[@]}") ;;
-    test) packages+=("${test_packages[@]}" "${windows_packages[@]}") ;;
-    *) echo "install-deps: unknown group '$group' (build, windows or test)" >&2; exit 2 ;;
+    test) packages+=("${web_packages[@]}" "${windows_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "install-deps: unknown group '$group' (build, web, windows or test)" >&2; exit 2 ;;
   esac
 done
 
@@ -41,6 +48,11 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# npm comes with some builds of Node.js and as a package of its own with
+# Debian's: asked for only where the command is missing.
+if [[ " ${packages[*]} " == *" nodejs "* ]] && ! command -v npm >/dev/null; then
+  missing+=(npm)
+fi
 if ((${#missing[@]})); then
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"

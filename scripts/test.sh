@@ -5,7 +5,8 @@
 # the renderer for a bounded time (scripts/fuzz.sh; VXK_FUZZ_SECONDS sets it),
 # and checks the installed toolkit from a fresh prefix (scripts/check-install.sh).
 # The Windows build (MinGW-w64) is built once, optimised, its tests run under
-# Wine, and its zip checked (scripts/check-windows.sh).
+# Wine, and its zip checked (scripts/check-windows.sh); the browser build's
+# demonstration is walked in a real browser (scripts/browser-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -17,5 +18,6 @@ for preset in debug release asan-ubsan; do
   ctest --preset "$preset" -j "$(nproc)"
 done
 bash scripts/check-windows.sh
+bash scripts/browser-test.sh
 bash scripts/fuzz.sh
 bash scripts/check-install.sh

@@ -1,9 +1,9 @@
+#include "pictures/font_file.h"
+
 #include <zlib.h>
 
 #include <fstream>
 #include <iterator>
-
-#include "pictures/psf_font.h"
 
 namespace vxk::pictures {
 

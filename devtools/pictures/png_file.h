@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "pictures/page_image.h"
+#include "platform/vga/text_mode.h"
 
 namespace vxk::pictures {
 
-/// Writes `image` to `path` with kVgaPalette as its palette. Throws
+/// Writes `image` with the VGA's palette as its palette to `path`. Throws
 /// std::runtime_error, naming the file, when it cannot be written.
-void WritePng(const std::string& path, const IndexedImage& image);
+void WritePng(const std::string& path, const platform::vga::IndexedImage& image);
 
 }  // namespace vxk::pictures

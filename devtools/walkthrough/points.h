@@ -12,7 +12,6 @@
 namespace vxk::walkthrough {
 
 using Ready = std::function<bool(const platform::Machine&)>;
-using Step = std::function<void(platform::Machine&)>;
 
 struct Point {
   std::string name;
@@ -39,6 +38,9 @@ Ready Attribute(int row, int column, int attribute);
 /// The page is screen slot `k` as the demonstration holds it now.
 Ready ShowsSlot(int k);
 Ready Both(Ready a, Ready b);
+
+/// Applies `step` to the machine as its keyboard or mouse would.
+void Apply(const Step& step, platform::Machine& machine);
 
 std::vector<Step> Press(char c);
 std::vector<Step> PressExtended(std::uint8_t scanCode);

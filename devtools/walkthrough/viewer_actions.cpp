@@ -44,21 +44,35 @@ Ready Both(Ready a, Ready b) {
   return [a, b](const platform::Machine& m) { return a(m) && b(m); };
 }
 
+void Apply(const Step& step, platform::Machine& machine) {
+  switch (step.kind) {
+    case Step::Kind::Key:
+      machine.keyboard().push(step.key);
+      break;
+    case Step::Kind::Buttons:
+      machine.mouseDriver().buttonsChanged(step.buttons);
+      break;
+    case Step::Kind::Move:
+      machine.mouseDriver().pointerMovedToCell(step.row, step.column);
+      break;
+  }
+}
+
 std::vector<Step> Press(char c) {
-  return {[c](platform::Machine& m) { m.keyboard().push({static_cast<std::uint8_t>(c), 0}); }};
+  return {{.kind = Step::Kind::Key, .key = {static_cast<std::uint8_t>(c), 0}}};
 }
 
 std::vector<Step> PressExtended(std::uint8_t scanCode) {
-  return {[scanCode](platform::Machine& m) { m.keyboard().push({0, scanCode}); }};
+  return {{.kind = Step::Kind::Key, .key = {0, scanCode}}};
 }
 
 std::vector<Step> Click(std::uint16_t bits) {
-  return {[bits](platform::Machine& m) { m.mouseDriver().buttonsChanged(bits); },
-          [](platform::Machine& m) { m.mouseDriver().buttonsChanged(0); }};
+  return {{.kind = Step::Kind::Buttons, .buttons = bits},
+          {.kind = Step::Kind::Buttons, .buttons = 0}};
 }
 
 std::vector<Step> MoveTo(int row, int column) {
-  return {[row, column](platform::Machine& m) { m.mouseDriver().pointerMovedToCell(row, column); }};
+  return {{.kind = Step::Kind::Move, .row = row, .column = column}};
 }
 
 }  // namespace vxk::walkthrough

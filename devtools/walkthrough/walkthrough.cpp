@@ -51,8 +51,9 @@ class Viewer {
         });
     double pause = kViewerPause;
     for (const Step& step : point.act) {
-      host_.after(pause, [this, step](platform::Machine& m) {
-        step(m);
+      host_.after(pause, [this, step, name = point.name](platform::Machine& m) {
+        if (observer_.onStep) observer_.onStep(m, name, step);
+        Apply(step, m);
         settle();
       });
       pause = kButtonHeld;

@@ -4,6 +4,7 @@
 // moment before answering. An observer sees every poll and every point where
 // the demonstration waits for the viewer or pauses on its own.
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "platform/hosts/headless/headless.h"
 #include "platform/machine.h"
+#include "platform/pc_types.h"
 
 namespace vxk::walkthrough {
 
@@ -21,6 +23,17 @@ enum class Path {
   AnswerNo,      // a mouse driver, but the viewer answers N: keys drive every scene
 };
 
+/// One thing the viewer does: a key, the mouse buttons held from then on
+/// (a click is a press, then a release), or a move of the pointer onto a
+/// page cell.
+struct Step {
+  enum class Kind { Key, Buttons, Move };
+  Kind kind = Kind::Key;
+  platform::PcKey key{};
+  std::uint16_t buttons = 0;  // bit 0 left, 1 right, 2 middle
+  int row = 0, column = 0;
+};
+
 struct Observer {
   /// Every poll of the program: a key read that finds none, a time-of-day
   /// read, a mouse position query. Frames can be captured here.
@@ -28,6 +41,9 @@ struct Observer {
   /// Each point where the demonstration waits for the viewer (a key, a click,
   /// a move of the pointer) or pauses on its own, as it first shows there.
   std::function<void(const platform::Machine&, std::string_view name)> onWait;
+  /// Each step the viewer takes at the point `name`, just before it reaches
+  /// the machine.
+  std::function<void(const platform::Machine&, std::string_view name, const Step&)> onStep;
 };
 
 /// The walk stopped short: the demonstration went on waiting for something

@@ -43,9 +43,15 @@ struct TerminalOptions {
 /// RunOnTerminal returns: while it runs, the screen is the page's. ESCDELAY
 /// sets how many milliseconds a lone Esc waits for the rest of a key's
 /// sequence (5 to 2000, 50 when unset).
+///
 /// On Windows the terminal is the console: "not a console" in place of "not
 /// a terminal", Ctrl-Break in place of the signals, the console's colours
 /// set to the VGA's (the palette has no effect there) and no ESCDELAY.
+///
+/// Built with emscripten for a web page, it runs the program on the page's
+/// canvas instead, drawn as a VGA draws the text page; `palette` and `ascii`
+/// do not apply there, and the page shows the exit status and what the
+/// program printed.
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options = {});
 
 /// A headless PC for tests and self-checks: the page in memory, a virtual

@@ -1,8 +1,14 @@
 #include "platform/pointer_tracker.h"
 
+#include <algorithm>
+
+#include "platform/pc_types.h"
+
 namespace vxk::platform {
 
 void PointerTracker::report(MouseDriver& driver, int row, int column, std::uint16_t buttons) {
+  row = std::clamp(row, 1, kRows);
+  column = std::clamp(column, 1, kColumns);
   if (row != row_ || column != column_) {
     row_ = row;
     column_ = column;

@@ -10,7 +10,7 @@ namespace vxk::platform {
 
 class PointerTracker {
  public:
-  /// The pointer is over page cell (row, column), 1-based and within the
+  /// The pointer is over page cell (row, column), 1-based, clamped to the
   /// page, with `buttons` held (bit 0 left, 1 right, 2 middle). Only a move
   /// to another cell moves the driver's pointer: a press, a release or a
   /// report from the same cell (a pointer in a margin beside the page, say)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/hosts/windows_console/colour_table.h"
+#include "platform/page_cell.h"
 
 namespace vxk::platform::console {
 namespace {
@@ -12,9 +13,7 @@ namespace {
 class ConsoleScreenTest : public ::testing::Test {
  protected:
   void put(int row, int column, std::uint8_t character, std::uint8_t attribute) {
-    const int cell = (row - 1) * kColumns + (column - 1);
-    page[2 * cell] = character;
-    page[2 * cell + 1] = attribute;
+    SetCell(page, row, column, {character, attribute});
   }
   const ConsoleUpdate& frame() { return screen.frame(page, overlay); }
   // The text of the update's cells, as ASCII.

@@ -6,6 +6,7 @@
 
 #include "platform/hosts/terminal/posix_terminal.h"
 #include "platform/machine.h"
+#include "platform/resting.h"
 
 namespace vxk::platform::terminal {
 
@@ -26,9 +27,8 @@ class TerminalHost::Delivery : public InputSink {
     if (!machine_.mousePresent()) return;
     // A pointer in the margins around the page, or anywhere while the
     // terminal is too small to show it, stands on the nearest page cell.
-    const int row = std::clamp(report.row - renderer_.originRow() + 1, 1, kRows);
-    const int column = std::clamp(report.column - renderer_.originColumn() + 1, 1, kColumns);
-    pointer_.report(machine_.mouseDriver(), row, column, report.buttons);
+    pointer_.report(machine_.mouseDriver(), report.row - renderer_.originRow() + 1,
+                    report.column - renderer_.originColumn() + 1, report.buttons);
   }
 
  private:
@@ -78,7 +78,7 @@ void TerminalHost::poll(Machine& machine) {
   // The page cannot change while the program waits in here, so only input
   // that ends the wait needs handling now; a signal that ends it is seen by
   // the next poll, which follows at once.
-  Millis wait = WaitAfterQuiet(now - lastActivity_);
+  Millis wait = Resting::WaitAfterQuiet(now - lastActivity_);
   if (auto deadline = decoder_.deadline()) {
     wait = *deadline > now ? std::min(wait, *deadline - now) : 0;
   }

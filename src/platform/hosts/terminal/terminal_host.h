@@ -26,30 +26,6 @@ class TerminalGone : public std::runtime_error {
 
 class TerminalHost : public Host {
  public:
-  /// How long a poll with nothing new waits for input: short enough that a
-  /// program's polling loop still sees time pass smoothly, long enough that
-  /// it does not keep a processor busy. Input ends the wait at once.
-  static constexpr Millis kIdleWait = 10;
-  /// Once neither input nor a change of the screen has come for a while, the
-  /// program is only waiting for the user: fewer wake-ups then. Each wake-up
-  /// costs the kernel far more than the poll itself, so this sets the idle
-  /// processor use. One tick of the PC's clock (1/18.2 s): timed waits were
-  /// never finer than that.
-  static constexpr Millis kRestingWait = 55;
-  static constexpr Millis kRestAfter = 1000;
-  /// Quiet for longer still, the user has stepped away: two ticks. A timed
-  /// wait that began this long after the last change is a long one, and
-  /// ends at most a few tenths of a second late.
-  static constexpr Millis kDeepRestWait = 110;
-  static constexpr Millis kDeepRestAfter = 10000;
-
-  /// How long a poll with nothing new waits, `quiet` milliseconds after the
-  /// last input or change of the screen.
-  static constexpr Millis WaitAfterQuiet(Millis quiet) {
-    if (quiet >= kDeepRestAfter) return kDeepRestWait;
-    return quiet >= kRestAfter ? kRestingWait : kIdleWait;
-  }
-
   struct Options {
     int inputFd = 0;
     int outputFd = 1;
@@ -95,6 +71,7 @@ class TerminalHost : public Host {
   // Keys the BIOS buffer had no room for (a paste), handed over as it drains.
   PendingKeys pendingKeys_;
   bool mouseChecked_ = false;
+  // The page cell of the last mouse report and the buttons it held.
   PointerTracker pointer_;
   Millis lastActivity_ = 0;
   std::array<char, 4096> buffer_{};

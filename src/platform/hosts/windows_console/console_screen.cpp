@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "platform/hosts/terminal/ascii_glyphs.h"
 #include "platform/hosts/terminal/size_notice.h"
+#include "platform/page_cell.h"
 
 namespace vxk::platform::console {
 
@@ -58,7 +59,7 @@ const ConsoleUpdate& ConsoleScreen::frame(const TextPage& page,
   ConsoleRect changed{kColumns, kRows, -1, -1};
   for (int cell = 0; cell < kCells; ++cell) {
     if (desired_[cell] == shown_[cell]) continue;
-    const int row = cell / kColumns, column = cell % kColumns;
+    const int row = RowOfCell(cell) - 1, column = ColumnOfCell(cell) - 1;
     changed = {std::min(changed.left, column), std::min(changed.top, row),
                std::max(changed.right, column), std::max(changed.bottom, row)};
   }
@@ -68,14 +69,11 @@ const ConsoleUpdate& ConsoleScreen::frame(const TextPage& page,
 
 void ConsoleScreen::look(const TextPage& page, const MouseDriver::CursorOverlay& overlay) {
   for (int cell = 0; cell < kCells; ++cell) {
-    auto value = static_cast<std::uint16_t>(page[2 * cell] | page[2 * cell + 1] << 8);
-    if (overlay.visible && overlay.cellIndex == cell) {
-      value = MouseDriver::ApplyCursorMasks(value, overlay.screenMask, overlay.cursorMask);
-    }
-    const auto code = static_cast<std::uint8_t>(value & 0xFF);
+    const Cell shown = overlay.shown(cell, CellAt(page, cell));
+    const std::uint8_t code = shown.character;
     const char16_t glyph = ascii_ ? static_cast<char16_t>(terminal::AsciiGlyph(code))
                                   : static_cast<char16_t>(Cp437ToUnicode(code));
-    desired_[cell] = {glyph, static_cast<std::uint16_t>(value >> 8)};
+    desired_[cell] = {glyph, shown.attribute};
   }
 }
 

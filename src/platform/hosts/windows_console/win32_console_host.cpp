@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "platform/hosts/terminal/terminal_host.h"
 #include "platform/hosts/windows_console/console_host.h"
 #include "platform/hosts/windows_console/console_input.h"
 #include "platform/hosts/windows_console/console_output.h"
 #include "platform/machine.h"
+#include "platform/resting.h"
 
 namespace vxk::platform::console {
 
@@ -76,7 +76,7 @@ void ConsoleHost::poll(Machine& machine) {
 
   // The page cannot change while the program waits in here, so only input
   // that ends the wait needs handling now.
-  const auto wait = static_cast<DWORD>(terminal::TerminalHost::WaitAfterQuiet(now - lastActivity_));
+  const auto wait = static_cast<DWORD>(Resting::WaitAfterQuiet(now - lastActivity_));
   switch (WaitForSingleObject(session_.input(), wait)) {
     case WAIT_OBJECT_0:
       if (readInput(machine)) lastActivity_ = SteadyMillis();

@@ -1,8 +1,8 @@
-#include "pictures/psf_font.h"
+#include "platform/vga/psf_font.h"
 
 #include <algorithm>
 
-namespace vxk::pictures {
+namespace vxk::platform::vga {
 
 namespace {
 
@@ -150,4 +150,4 @@ bool PsfFont::pixel(std::size_t glyph, int x, int y) const {
   return (bitmaps_[row + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1;
 }
 
-}  // namespace vxk::pictures
+}  // namespace vxk::platform::vga

@@ -1,18 +1,18 @@
 #pragma once
 // Bitmap console fonts in the PC Screen Font formats (PSF 1 and 2) that Linux
 // consoles load, with the table that says which Unicode characters each
-// glyph shows.
+// glyph shows: where the VGA's glyphs come from, read as data because the
+// font is licensed apart from the toolkit.
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
-namespace vxk::pictures {
+namespace vxk::platform::vga {
 
 /// A font file that cannot be read: the message says what is wrong with it.
 class FontError : public std::runtime_error {
@@ -51,11 +51,4 @@ class PsfFont {
   std::unordered_map<char32_t, std::size_t> unicode_;
 };
 
-/// Reads a font file, gzip-compressed (as the consoles' fonts are shipped) or
-/// not. Throws FontError when it cannot be read or parsed.
-PsfFont LoadFontFile(const std::string& path);
-
-/// Inflates gzip data; throws FontError when it is not valid gzip.
-std::vector<std::uint8_t> Gunzip(std::span<const std::uint8_t> compressed);
-
-}  // namespace vxk::pictures
+}  // namespace vxk::platform::vga

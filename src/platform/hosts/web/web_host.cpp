@@ -1,0 +1,111 @@
+#include "platform/hosts/web/web_host.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/hosts/web/dom_keys.h"
+#include "platform/machine.h"
+#include "platform/resting.h"
+
+namespace vxk::platform::web {
+
+namespace {
+
+constexpr Millis kDay = 24ull * 60 * 60 * 1000;
+
+bool SameCursor(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
+  if (!a.visible || !b.visible) return a.visible == b.visible;
+  return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
+}
+
+void ToRgba(const vga::IndexedImage& image, std::vector<std::uint8_t>& rgba) {
+  rgba.resize(image.pixels.size() * 4);
+  std::uint8_t* out = rgba.data();
+  for (const std::uint8_t colour : image.pixels) {
+    const vga::Rgb& rgb = vga::kPalette[colour & 0x0F];
+    *out++ = rgb.red;
+    *out++ = rgb.green;
+    *out++ = rgb.blue;
+    *out++ = 0xFF;
+  }
+}
+
+}  // namespace
+
+WebHost::WebHost(Browser& browser, const vga::CharacterSet& characters)
+    : browser_(browser),
+      characters_(characters),
+      start_(browser.now()),
+      startTimeOfDay_(browser.localTimeOfDay() % kDay),
+      lastActivity_(start_) {}
+
+std::uint32_t WebHost::clockHundredths() {
+  const Millis elapsed = browser_.now() - start_;
+  return static_cast<std::uint32_t>((startTimeOfDay_ + elapsed) % kDay / 10);
+}
+
+WebHost::Cell WebHost::CellUnder(double x, double y, double width, double height) {
+  const auto along = [](double at, double size, int cells) {
+    if (!(size > 0)) return 1;
+    const double cell = std::floor(at / size * cells);
+    return static_cast<int>(std::clamp(cell, 0.0, cells - 1.0)) + 1;
+  };
+  return {along(y, height, kRows), along(x, width, kColumns)};
+}
+
+void WebHost::poll(Machine& machine) {
+  const Millis now = browser_.now();
+  const bool arrived = takeInput(machine);
+  if (draw(machine, now) || arrived) lastActivity_ = now;
+  if (arrived) return;
+
+  // The page cannot change while the program waits in here: only input
+  // needs handling after the wait, and a blink is drawn by the next poll.
+  browser_.wait(restFor(now));
+  if (takeInput(machine)) lastActivity_ = browser_.now();
+}
+
+bool WebHost::takeInput(Machine& machine) {
+  bool arrived = false;
+  while (auto event = browser_.nextEvent(machine.keyboard().size() < KeyboardBuffer::kCapacity)) {
+    arrived = true;
+    deliver(machine, *event);
+  }
+  return arrived;
+}
+
+void WebHost::deliver(Machine& machine, const PageEvent& event) {
+  if (event.kind == PageEvent::Kind::Key) {
+    const DomKeyEvent key{event.code, event.key,      event.shift, event.ctrl,
+                          event.alt,  event.altGraph, event.meta};
+    if (const auto pcKey = PcKeyOf(key)) machine.keyboard().push(*pcKey);
+    return;
+  }
+  if (!machine.mousePresent()) return;
+  const Cell cell = CellUnder(event.x, event.y, event.width, event.height);
+  pointer_.report(machine.mouseDriver(), cell.row, cell.column, event.buttons & 0x07);
+}
+
+bool WebHost::draw(const Machine& machine, Millis now) {
+  const MouseDriver::CursorOverlay cursor =
+      machine.mousePresent() ? machine.mouseDriver().overlay() : MouseDriver::CursorOverlay{};
+  blinking_ = vga::AnyCellBlinks(machine.page(), cursor);
+  // Without a blinking cell the phase changes nothing on the screen.
+  const bool blinkShown = !blinking_ || vga::BlinkShown(now - start_);
+  if (shown_ && shown_->page == machine.page() && SameCursor(shown_->cursor, cursor) &&
+      shown_->blinkShown == blinkShown)
+    return false;
+  shown_ = Shown{machine.page(), cursor, blinkShown};
+  vga::DrawTextPage(machine.page(), cursor, characters_, blinkShown, image_);
+  ToRgba(image_, rgba_);
+  browser_.show(rgba_, vga::kWidth, vga::kHeight);
+  return true;
+}
+
+Millis WebHost::restFor(Millis now) const {
+  const Millis rest = Resting::WaitAfterQuiet(now - lastActivity_);
+  if (!blinking_) return rest;
+  return std::min(rest, vga::UntilBlinkChange(now - start_));
+}
+
+}  // namespace vxk::platform::web
