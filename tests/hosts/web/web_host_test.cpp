@@ -8,6 +8,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/machine.h"
 #include "platform/page_cell.h"
@@ -54,10 +56,10 @@ class FakePage : public Browser {
   }
 };
 
-PageEvent Key(const char* code, const char* key) {
+PageEvent Key(std::string code, std::string key) {
   PageEvent event;
-  event.code = code;
-  event.key = key;
+  event.code = std::move(code);
+  event.key = std::move(key);
   return event;
 }
 
