@@ -8,6 +8,8 @@
 
 #include <deque>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/machine.h"
 #include "platform/page_cell.h"
@@ -54,10 +56,13 @@ class FakePage : public Browser {
   }
 };
 
-PageEvent Key(const char* code, const char* key) {
+// The strings are moved in: assigned from a C string, GCC 12 at -O3 warns
+// falsely of an overlapping copy (-Wrestrict) where the key is built in a
+// loop.
+PageEvent Key(std::string code, std::string key) {
   PageEvent event;
-  event.code = code;
-  event.key = key;
+  event.code = std::move(code);
+  event.key = std::move(key);
   return event;
 }
 
