@@ -3,7 +3,9 @@
 # into a fresh temporary prefix, then builds the examples against that
 # prefix alone, through find_package(vxk) and through pkg-config, runs them
 # (the file picker's headless self-check; the README's hello program on a
-# real terminal in tmux), and makes the Debian package and checks its files.
+# real terminal in tmux; tests/installed/run_inside_run.cpp, whose call of
+# RunOnTerminal inside its own program must be refused with the terminal
+# left as it was), and makes the Debian package and checks its files.
 # The build directory is kept between runs (VXK_INSTALL_BUILD to move it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -69,6 +71,9 @@ c++ -std=c++20 -O2 -o "$work/by-pkg-config/vxk-file-picker" examples/file_picker
 # shellcheck disable=SC2046
 c++ -std=c++20 -O2 -o "$work/by-pkg-config/vxk-hello" examples/hello.cpp \
   $(pkg-config --cflags --libs vxk)
+# shellcheck disable=SC2046
+c++ -std=c++20 -O2 -o "$work/by-pkg-config/vxk-run-inside-run" tests/installed/run_inside_run.cpp \
+  $(pkg-config --cflags --libs vxk)
 "$work/by-pkg-config/vxk-file-picker" --self-check
 
 echo "-- the hello program on a terminal"
@@ -93,6 +98,37 @@ for i in $(seq 100); do
 done
 [ "$(cat "$work/hello.status" 2>/dev/null)" = 0 ] || fail "hello did not end with status 0 on a key"
 grep -q "Goodbye." <<<"$(tmux -L "$socket" capture-pane -p)" || fail "hello's last words are missing"
+
+echo "-- RunOnTerminal inside a running program, refused"
+# The inner call must give 1 and say why, and the terminal's settings
+# afterwards must be those from before.
+tmux -L "$socket" -f /dev/null new-session -d -s nested -x 80 -y 25 \
+  "stty -g >'$work/stty.before'; '$work/by-pkg-config/vxk-run-inside-run';
+   echo \$? >'$work/nested.status'; stty -g >'$work/stty.after'; sleep 5"
+for _ in $(seq 100); do
+  shown=$(tmux -L "$socket" capture-pane -p -t nested 2>/dev/null || true)
+  grep -q "The inner run gave 1" <<<"$shown" && break
+  sleep 0.1
+done
+grep -q "The inner run gave 1" <<<"$shown" || fail "the inner run was not refused: $shown"
+for i in $(seq 100); do
+  [ -s "$work/nested.status" ] && break
+  ((i % 5 == 1)) && tmux -L "$socket" send-keys -t nested x
+  sleep 0.1
+done
+shown=$(tmux -L "$socket" capture-pane -p -t nested)
+[ "$(cat "$work/nested.status" 2>/dev/null)" = 0 ] ||
+  fail "the program around the refused run did not end with status 0: $shown"
+grep -q "outer 0, inner 1, inner program not run" <<<"$shown" ||
+  fail "the refused run's status is missing: $shown"
+grep -q "inner: cannot start: a program is already running" <<<"$shown" ||
+  fail "the refused run said nothing: $shown"
+for _ in $(seq 50); do
+  [ -s "$work/stty.after" ] && break
+  sleep 0.1
+done
+[ -s "$work/stty.before" ] && cmp -s "$work/stty.before" "$work/stty.after" ||
+  fail "the terminal's settings changed: $(cat "$work/stty.before") -> $(cat "$work/stty.after" 2>/dev/null)"
 
 echo "-- the Debian package"
 (cd "$build" && cpack -G DEB -B "$work/deb" >/dev/null 2>&1)

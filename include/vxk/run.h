@@ -3,7 +3,13 @@
 // and polls; it runs on an emulated PC that stands either on this terminal
 // (RunOnTerminal) or on a headless machine with a virtual clock and a
 // script of input (HeadlessSession), the way the toolkit's own tests run.
-// One machine runs at a time in a process.
+//
+// One program runs at a time in a process, and it alone holds the terminal:
+// a run asked for inside a running program (RunOnTerminal or
+// HeadlessSession::run, on either machine) is refused, and the terminal and
+// the running program are left exactly as they were. RunOnTerminal then
+// returns 1 and says why on standard error; HeadlessSession::run throws
+// std::logic_error. Run programs one after the other instead.
 
 #include <cstdint>
 #include <functional>
@@ -36,13 +42,22 @@ struct TerminalOptions {
 ///    fatal error report;
 ///  - 1 when standard input or output is not a terminal (the reason is
 ///    written to standard error, nothing else happens), or when an exception
-///    left the program (its message is written after the terminal is back).
+///    left the program (its message is written after the terminal is back);
+///  - 1 when a program is already running in this process (called inside
+///    one): nothing runs and nothing on the terminal changes, and
+///    "<name>: cannot start: a program is already running in this process
+///    ..." is written to standard error, after the running program's
+///    RunOnTerminal has given the terminal back when there is one.
 /// The terminal is given back as it was on every way out; on a terminating
 /// signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) the process then ends by that
 /// signal, status 128 + its number in a shell. Write your own output after
 /// RunOnTerminal returns: while it runs, the screen is the page's. ESCDELAY
 /// sets how many milliseconds a lone Esc waits for the rest of a key's
 /// sequence (5 to 2000, 50 when unset).
+///
+/// The PC's time of day is the local time when the run starts, carried on
+/// by a clock that cannot jump: setting the system clock, or a change to or
+/// from daylight-saving time, neither ends a wait early nor stretches it.
 ///
 /// On Windows the terminal is the console: "not a console" in place of "not
 /// a terminal", Ctrl-Break in place of the signals, the console's colours
@@ -104,7 +119,9 @@ class HeadlessSession {
 
   /// Runs `program` on this machine and gives its exit status (0 when it
   /// returns, ends with EndProgram or the fatal error report). Throws
-  /// HeadlessStall when it waits for input that will never come.
+  /// HeadlessStall when it waits for input that will never come, and
+  /// std::logic_error, running nothing, when called inside a running
+  /// program (this session's or any other).
   int run(const std::function<void()>& program);
 
   bool scriptDone() const;

@@ -13,12 +13,20 @@ Machine& CurrentMachine() {
   return *installed;
 }
 
-MachineInstallation::MachineInstallation(Machine& machine) : previous_(installed) {
+bool MachineInstalled() {
+  return installed != nullptr;
+}
+
+MachineInstallation::MachineInstallation(Machine& machine) {
+  if (installed != nullptr) {
+    throw std::logic_error(
+        "a machine is already installed: one program runs at a time in a process");
+  }
   installed = &machine;
 }
 
 MachineInstallation::~MachineInstallation() {
-  installed = previous_;
+  installed = nullptr;
 }
 
 }  // namespace vxk::platform

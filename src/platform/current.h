@@ -1,7 +1,9 @@
 #pragma once
 // The machine the toolkit runs on. Like the one PC a DOS program has, there
 // is one installed machine at a time; the program's main or a test installs
-// it for the duration of a run.
+// it for the duration of a run. A second installation while one stands is
+// refused: the units' per-run state belongs to one machine, and a run nested
+// inside another would start it afresh under the outer program's feet.
 
 #include <cstdint>
 
@@ -13,16 +15,17 @@ namespace vxk::platform {
 /// error and throws std::logic_error.
 Machine& CurrentMachine();
 
-/// Installs a machine for the lifetime of this object.
+/// Whether a machine is installed: a program runs in this process.
+bool MachineInstalled();
+
+/// Installs a machine for the lifetime of this object. Throws
+/// std::logic_error, changing nothing, when a machine is already installed.
 class MachineInstallation {
  public:
   explicit MachineInstallation(Machine& machine);
   ~MachineInstallation();
   MachineInstallation(const MachineInstallation&) = delete;
   MachineInstallation& operator=(const MachineInstallation&) = delete;
-
- private:
-  Machine* previous_;
 };
 
 /// State that a unit of the program keeps for the whole run (the console's

@@ -9,6 +9,7 @@
 #include "platform/machine.h"
 #include "platform/page_cell.h"
 #include "platform/pc_types.h"
+#include "run/one_program.h"
 #include "screen/program.h"
 #include "vxk/run.h"
 
@@ -76,6 +77,9 @@ HeadlessSession& HeadlessSession::when(std::function<bool()> condition,
 }
 
 int HeadlessSession::run(const std::function<void()>& program) {
+  if (run::ProgramRunning()) {
+    throw std::logic_error(std::string("HeadlessSession::run ") + run::kSecondRunRefused);
+  }
   platform::MachineInstallation installation(state_->machine);
   return screen::RunProgram(program);
 }

@@ -1,12 +1,12 @@
 // RunOnTerminal: the emulated PC on this terminal for the length of one
 // program.
 
-#include <cstdio>
 #include <exception>
 
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
+#include "run/one_program.h"
 #include "screen/program.h"
 #include "vxk/run.h"
 
@@ -28,10 +28,11 @@ TerminalHost::Options HostOptions(const TerminalOptions& options) {
 }  // namespace
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
+  if (run::ProgramRunning()) return run::RefuseSecondRun(options.name);
+  run::RunMessages messages;  // made before the host, written after it gave the terminal back
   TerminalHost host(HostOptions(options));
   if (auto error = host.start()) {
-    std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", options.name.c_str(),
-                 error->c_str());
+    messages.report(options.name, *error + "; it needs a terminal to run in.");
     return 1;
   }
   try {
@@ -39,8 +40,7 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
     platform::MachineInstallation installation(machine);
     return screen::RunProgram(program);
   } catch (const std::exception& e) {
-    host.stop();  // the message must land on the user's screen, not the page
-    std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());
+    messages.report(options.name, e.what());
   }
   return 1;
 }

@@ -166,11 +166,12 @@ TEST(DelayTest, AsksForTheDriverOnEveryCall) {
 }
 
 TEST(DelayTest, WithoutATimeLimitWaitsForInputOnly) {
-  HeadlessPc pc;
-  pc.script().character(2 * 3600.0, 'x');  // two hours on
-  EXPECT_GE(Waited(pc, 0.0f, 0), 2u * 3600u * 100u);
-
-  HeadlessPc idle;
+  {
+    HeadlessPc pc;
+    pc.script().character(2 * 3600.0, 'x');  // two hours on
+    EXPECT_GE(Waited(pc, 0.0f, 0), 2u * 3600u * 100u);
+  }
+  HeadlessPc idle;  // one machine at a time: the first has gone
   EXPECT_THROW(Delay(0.0f, 0), HeadlessStall);
 }
 

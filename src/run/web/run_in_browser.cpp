@@ -11,6 +11,7 @@
 #include "platform/machine.h"
 #include "platform/vga/psf_font.h"
 #include "platform/vga/text_mode.h"
+#include "run/one_program.h"
 #include "screen/program.h"
 #include "vxk/run.h"
 
@@ -41,6 +42,7 @@ int RunInBrowser(const std::function<void()>& program, bool mouse, const std::st
 }  // namespace
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
+  if (run::ProgramRunning()) return run::RefuseSecondRun(options.name);
   return RunInBrowser(program, options.mouse, options.name);
 }
 

@@ -2,22 +2,23 @@
 // of one program. The console's colour table is set to the VGA's, so every
 // palette shows the PC's exact colours; --ascii still draws ASCII shapes.
 
-#include <cstdio>
 #include <exception>
 
 #include "platform/current.h"
 #include "platform/hosts/windows_console/console_host.h"
 #include "platform/machine.h"
+#include "run/one_program.h"
 #include "screen/program.h"
 #include "vxk/run.h"
 
 namespace vxk {
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
+  if (run::ProgramRunning()) return run::RefuseSecondRun(options.name);
+  run::RunMessages messages;  // made before the host, written after it gave the console back
   platform::console::ConsoleHost host(platform::console::ConsoleHost::Options{options.ascii});
   if (auto error = host.start()) {
-    std::fprintf(stderr, "%s: %s; it needs a console to run in.\n", options.name.c_str(),
-                 error->c_str());
+    messages.report(options.name, *error + "; it needs a console to run in.");
     return 1;
   }
   try {
@@ -25,8 +26,7 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
     platform::MachineInstallation installation(machine);
     return screen::RunProgram(program);
   } catch (const std::exception& e) {
-    host.stop();  // the message must land on the user's screen, not the page
-    std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());
+    messages.report(options.name, e.what());
   }
   return 1;
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/steady_time_of_day.h"
+
 namespace vxk::platform::terminal {
 
 bool WriteAll(int fd, std::string_view bytes) noexcept {
@@ -51,20 +53,29 @@ TerminalSize QuerySize(int fd) {
   return TerminalSize{size.ws_row, size.ws_col};
 }
 
-std::uint32_t LocalTimeHundredths() {
+Millis LocalMillisSinceMidnight() {
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   ::localtime_r(&now.tv_sec, &local);
-  const std::uint32_t seconds = static_cast<std::uint32_t>(
-      (local.tm_hour * 60 + local.tm_min) * 60 + (local.tm_sec > 59 ? 59 : local.tm_sec));
-  return seconds * 100 + static_cast<std::uint32_t>(now.tv_nsec / 10'000'000);
+  return MillisSinceMidnight(local.tm_hour, local.tm_min, local.tm_sec,
+                             static_cast<int>(now.tv_nsec / 1'000'000));
 }
 
 Millis SteadyMillis() {
   timespec now{};
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<Millis>(now.tv_sec) * 1000 + static_cast<Millis>(now.tv_nsec / 1'000'000);
+}
+
+Millis UptimeMillis() {
+#ifdef CLOCK_BOOTTIME
+  timespec now{};
+  ::clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<Millis>(now.tv_sec) * 1000 + static_cast<Millis>(now.tv_nsec / 1'000'000);
+#else
+  return SteadyMillis();  // a system without it: the time of day falls behind by a suspend
+#endif
 }
 
 }  // namespace vxk::platform::terminal

@@ -27,10 +27,15 @@ InputState WaitForInput(int fd, Millis timeout);
 /// The terminal's size in cells, or 0x0 when it cannot say.
 TerminalSize QuerySize(int fd);
 
-/// Local time of day in hundredths of a second since midnight.
-std::uint32_t LocalTimeHundredths();
+/// The local time of day, in milliseconds since midnight.
+Millis LocalMillisSinceMidnight();
 
 /// A steady millisecond count for the decoder's timeouts.
 Millis SteadyMillis();
+
+/// A millisecond count that never jumps and, unlike SteadyMillis, goes on
+/// counting while the computer sleeps: what carries the time of day on, so
+/// that it still matches the local time after a suspend.
+Millis UptimeMillis();
 
 }  // namespace vxk::platform::terminal

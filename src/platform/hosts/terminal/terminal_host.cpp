@@ -59,7 +59,7 @@ std::optional<std::string> TerminalHost::start() {
 }
 
 std::uint32_t TerminalHost::clockHundredths() {
-  return LocalTimeHundredths();
+  return timeOfDay_.hundredths();
 }
 
 void TerminalHost::poll(Machine& machine) {

@@ -1,6 +1,7 @@
 #pragma once
 // The emulated PC on a real terminal: the page drawn on it, its keys and
-// mouse reports fed to the machine, the local time of day as the clock.
+// mouse reports fed to the machine, the local time of day as the clock (read
+// when the host is made, then carried on by a clock that cannot jump).
 
 #include <array>
 #include <cstdint>
@@ -11,10 +12,12 @@
 #include "platform/host.h"
 #include "platform/hosts/terminal/input_decoder.h"
 #include "platform/hosts/terminal/pending_keys.h"
+#include "platform/hosts/terminal/posix_terminal.h"
 #include "platform/hosts/terminal/render_style.h"
 #include "platform/hosts/terminal/renderer.h"
 #include "platform/hosts/terminal/terminal_session.h"
 #include "platform/pointer_tracker.h"
+#include "platform/steady_time_of_day.h"
 
 namespace vxk::platform::terminal {
 
@@ -65,6 +68,7 @@ class TerminalHost : public Host {
   void noteSignals();
 
   Options options_;
+  SteadyTimeOfDay timeOfDay_{LocalMillisSinceMidnight, UptimeMillis};
   TerminalSession session_;
   InputDecoder decoder_;
   Renderer renderer_;

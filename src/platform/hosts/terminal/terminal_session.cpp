@@ -45,6 +45,8 @@ Saved saved;
 volatile std::sig_atomic_t restoreNeeded = 0;
 volatile std::sig_atomic_t resized = 0;
 volatile std::sig_atomic_t continued = 0;
+// The session that holds the terminal, if any.
+const TerminalSession* holder = nullptr;
 
 void Restore() noexcept {
   if (!restoreNeeded) return;
@@ -142,6 +144,7 @@ void Install(int signal, void (*handler)(int, siginfo_t*, void*), struct sigacti
 
 std::optional<std::string> TerminalSession::enter(int input, int output) {
   if (active_) return std::nullopt;
+  if (holder != nullptr) return std::string("another session of this process holds the terminal");
   if (!::isatty(input)) return std::string("standard input is not a terminal");
   if (!::isatty(output)) return std::string("standard output is not a terminal");
   termios original{};
@@ -169,6 +172,7 @@ std::optional<std::string> TerminalSession::enter(int input, int output) {
 
   restoreNeeded = 1;
   active_ = true;
+  holder = this;
   const termios raw = RawMode(original);
   if (::tcsetattr(input, TCSADRAIN, &raw) != 0) {
     const std::string reason = std::string("cannot set the terminal up: ") + std::strerror(errno);
@@ -197,6 +201,7 @@ void TerminalSession::reapply() {
 void TerminalSession::leave() {
   if (!active_) return;
   active_ = false;
+  holder = nullptr;
   // A signal sent while the sequence is half written would find the restore
   // already under way and end the process with the terminal half given
   // back: it waits until the restore is done.

@@ -2,7 +2,8 @@
 // Takes over a terminal for a full-screen program and gives it back exactly
 // as it was, on every way out: a normal end, an exception unwinding through
 // the owner, or a terminating signal sent from outside (SIGTERM, SIGHUP,
-// SIGINT, SIGQUIT) or raised by a fault. One session at a time per process.
+// SIGINT, SIGQUIT) or raised by a fault. One session at a time per process:
+// a second would save the first one's raw mode as the settings to give back.
 
 #include <optional>
 #include <string>
@@ -19,7 +20,8 @@ class TerminalSession {
   /// Raw mode (no echo, no line editing, no signals from keys, reads that
   /// never block), the alternate screen, the text cursor hidden, autowrap off.
   /// Returns a readable reason when `input` or `output` is not a terminal or
-  /// cannot be set up; nothing is changed then.
+  /// cannot be set up, or when another session holds the terminal; nothing
+  /// is changed then.
   std::optional<std::string> enter(int input, int output);
   /// Turns on mouse reporting: presses, releases and any motion, in SGR form.
   void enableMouse();

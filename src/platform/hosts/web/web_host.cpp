@@ -11,8 +11,6 @@ namespace vxk::platform::web {
 
 namespace {
 
-constexpr Millis kDay = 24ull * 60 * 60 * 1000;
-
 bool SameCursor(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
   if (!a.visible || !b.visible) return a.visible == b.visible;
   return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
@@ -36,12 +34,12 @@ WebHost::WebHost(Browser& browser, const vga::CharacterSet& characters)
     : browser_(browser),
       characters_(characters),
       start_(browser.now()),
-      startTimeOfDay_(browser.localTimeOfDay() % kDay),
+      timeOfDay_([&browser] { return browser.localTimeOfDay(); },
+                 [&browser] { return browser.now(); }),
       lastActivity_(start_) {}
 
 std::uint32_t WebHost::clockHundredths() {
-  const Millis elapsed = browser_.now() - start_;
-  return static_cast<std::uint32_t>((startTimeOfDay_ + elapsed) % kDay / 10);
+  return timeOfDay_.hundredths();
 }
 
 WebHost::Cell WebHost::CellUnder(double x, double y, double width, double height) {

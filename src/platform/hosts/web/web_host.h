@@ -15,6 +15,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/pc_types.h"
 #include "platform/pointer_tracker.h"
+#include "platform/steady_time_of_day.h"
 #include "platform/vga/text_mode.h"
 
 namespace vxk::platform::web {
@@ -50,7 +51,7 @@ class WebHost : public Host {
   Browser& browser_;
   const vga::CharacterSet& characters_;
   Millis start_;
-  Millis startTimeOfDay_;
+  SteadyTimeOfDay timeOfDay_;
   Millis lastActivity_;
   PointerTracker pointer_;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The emulated PC on a Windows console: the page drawn in its window, its key
-// and mouse events fed to the machine, the local time of day as the clock.
+// and mouse events fed to the machine, the local time of day as the clock
+// (read when the host is made, then carried on by a clock that cannot jump).
 // Windows only; its translations (console_input.h, console_screen.h) are
 // pure and build everywhere.
 
@@ -14,6 +15,7 @@
 #include "platform/hosts/windows_console/console_screen.h"
 #include "platform/hosts/windows_console/console_session.h"
 #include "platform/pointer_tracker.h"
+#include "platform/steady_time_of_day.h"
 
 namespace vxk::platform::console {
 
@@ -29,7 +31,7 @@ class ConsoleHost : public Host {
     bool ascii = false;  // glyphs as their nearest ASCII shapes
   };
   ConsoleHost() : ConsoleHost(Options{}) {}
-  explicit ConsoleHost(Options options) : screen_(options.ascii) {}
+  explicit ConsoleHost(Options options);
   ~ConsoleHost() override { stop(); }
 
   /// Takes over the console. Returns a readable reason when it cannot (for
@@ -49,6 +51,7 @@ class ConsoleHost : public Host {
   bool render(Machine& machine);     // true when the window changed
   void measureWindow();
 
+  SteadyTimeOfDay timeOfDay_;
   ConsoleSession session_;
   ConsoleScreen screen_;
   terminal::PendingKeys pendingKeys_;

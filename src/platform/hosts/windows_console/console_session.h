@@ -5,7 +5,8 @@
 // closed, a logoff or shutdown, an abort or an unhandled exception. The
 // program draws on a screen buffer of its own, so the user's buffer (its
 // contents, cursor and scroll position) is never touched, only hidden. One
-// session at a time per process. Windows only.
+// session at a time per process: a second would save the first one's modes
+// and buffer as the console to give back. Windows only.
 
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ class ConsoleSession {
   /// the VGA's colours in the colour table; input as key, window size and
   /// (once mouse input is enabled) mouse events, Ctrl-C an ordinary key.
   /// Returns a readable reason when standard input or output is not a
-  /// console or cannot be set up; nothing is changed then.
+  /// console or cannot be set up, or when another session holds the console;
+  /// nothing is changed then.
   std::optional<std::string> enter();
   /// Mouse events on, the console's own selection with the mouse (QuickEdit)
   /// off while the program runs.

@@ -30,8 +30,16 @@ MouseEvent MouseEventOf(const MOUSE_EVENT_RECORD& m) {
   return {m.dwMousePosition.X, m.dwMousePosition.Y, m.dwButtonState, m.dwEventFlags};
 }
 
+// Counts on while the computer sleeps, so the time of day it carries on
+// still matches the local time after a suspend.
 std::uint64_t SteadyMillis() {
   return GetTickCount64();
+}
+
+SteadyTimeOfDay::Millis LocalMillisSinceMidnight() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return MillisSinceMidnight(now.wHour, now.wMinute, now.wSecond, now.wMilliseconds);
 }
 
 SMALL_RECT WindowOf(HANDLE output) {
@@ -41,6 +49,9 @@ SMALL_RECT WindowOf(HANDLE output) {
 }
 
 }  // namespace
+
+ConsoleHost::ConsoleHost(Options options)
+    : timeOfDay_(LocalMillisSinceMidnight, SteadyMillis), screen_(options.ascii) {}
 
 std::optional<std::string> ConsoleHost::start() {
   if (auto error = session_.enter()) return error;
@@ -56,10 +67,7 @@ void ConsoleHost::measureWindow() {
 }
 
 std::uint32_t ConsoleHost::clockHundredths() {
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  const std::uint32_t seconds = (now.wHour * 60u + now.wMinute) * 60u + now.wSecond;
-  return seconds * 100u + now.wMilliseconds / 10u;
+  return timeOfDay_.hundredths();
 }
 
 void ConsoleHost::poll(Machine& machine) {

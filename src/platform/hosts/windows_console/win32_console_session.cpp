@@ -26,6 +26,8 @@ struct Saved {
 };
 Saved saved;
 std::atomic<bool> restoreNeeded{false};
+// The session that holds the console, if any.
+const ConsoleSession* holder = nullptr;
 
 constexpr DWORD kInputMode = ENABLE_EXTENDED_FLAGS | ENABLE_WINDOW_INPUT;
 
@@ -91,6 +93,7 @@ HANDLE MakeBuffer(const CONSOLE_SCREEN_BUFFER_INFOEX& user) {
 
 std::optional<std::string> ConsoleSession::enter() {
   if (active_) return std::nullopt;
+  if (holder != nullptr) return std::string("another session of this process holds the console");
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   DWORD inputMode = 0, outputMode = 0;
@@ -119,6 +122,7 @@ std::optional<std::string> ConsoleSession::enter() {
 
   restoreNeeded = true;
   active_ = true;
+  holder = this;
   SetConsoleCtrlHandler(OnControl, TRUE);
   saved.previousFilter = SetUnhandledExceptionFilter(OnCrash);
   saved.previousAbort = std::signal(SIGABRT, OnAbort);
@@ -140,6 +144,7 @@ void ConsoleSession::enableMouse() {
 void ConsoleSession::leave() {
   if (!active_) return;
   active_ = false;
+  holder = nullptr;
   Restore();
   SetConsoleCtrlHandler(OnControl, FALSE);
   SetUnhandledExceptionFilter(saved.previousFilter);
