@@ -8,13 +8,13 @@
 
 #include <string>
 
+#include "hosts/terminal/pty_process.h"
+#include "hosts/terminal/pty_screen.h"
 #include "mouse/mouse.h"
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
 #include "platform/machine.h"
 #include "platform/page_cell.h"
-#include "pty_process.h"
-#include "pty_screen.h"
 
 namespace vxk::platform::terminal {
 namespace {
