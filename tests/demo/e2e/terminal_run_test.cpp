@@ -1,78 +1,133 @@
 // The real vxk-demo in a real terminal (a tmux pane of 80 x 25), driven by
-// keys from its first screen to its end: it must end with status 0 and leave
-// the terminal as it found it.
+// keys from its first screen to its end along the walkthrough's answer-no
+// path: it must end with status 0 and leave the terminal as it found it.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "tmux_pane.h"
+#include "walkthrough/points.h"
 
 namespace vxk::testing {
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using walkthrough::Point;
+using walkthrough::Step;
 
 constexpr auto kStepTimeout = std::chrono::seconds(15);
 constexpr auto kLookAgain = std::chrono::milliseconds(20);
-constexpr auto kKeysTaken = std::chrono::milliseconds(200);
+// A wait throws away the keys typed before it began, and one that has just
+// drawn its screen may still be throwing them away: a key after which the
+// screen stays the same for this long is sent again. A key taken but
+// answered later still has its effect; the viewer then finds itself a
+// point further on, never lost.
+constexpr auto kKeysTaken = std::chrono::seconds(1);
 
-using ScreenTest = std::function<bool(const std::string&)>;
-
-ScreenTest Showing(std::string text) {
-  return [text](const std::string& screen) { return screen.find(text) != std::string::npos; };
+// Each row of the pane as plain text.
+std::vector<std::string> Rows(const std::string& coloured) {
+  static const std::regex kSgr("\x1b\\[[0-9;]*m");
+  std::istringstream lines(std::regex_replace(coloured, kSgr, ""));
+  std::vector<std::string> rows;
+  for (std::string line; std::getline(lines, line);) rows.push_back(line);
+  return rows;
 }
 
-std::string Row(const std::string& screen, int row) {
-  std::istringstream lines(screen);
-  std::string line;
-  for (int i = 1; i <= row && std::getline(lines, line); ++i) {
+// What the pane can tell of a point: its texts on their rows. Its colours
+// it cannot; a point told by colours alone is any new screen.
+bool Shows(const Point& point, const std::vector<std::string>& rows) {
+  for (const auto& text : point.sight.shown) {
+    const auto row = static_cast<std::size_t>(text.row - 1);
+    if (row >= rows.size() || rows[row].find(platform::Cp437ToUtf8(text.text)) == std::string::npos)
+      return false;
   }
-  return line;
+  return true;
 }
 
-// One point of the script: the screen to wait for, then the keys to send.
-// A hurried point keeps pressing Space while it waits, which ends each
-// timed wait of the screen recall at once.
-struct ScriptPoint {
-  std::string name;
-  ScreenTest ready;
+// tmux's names of the keys of a step.
+std::string TmuxKeys(const std::vector<Step>& steps) {
   std::string keys;
-  bool hurry = false;
-};
+  for (const Step& step : steps) {
+    std::string key;
+    if (step.key.character == ' ') key = "Space";
+    if (step.key.character == '\r') key = "Enter";
+    if (step.key.scanCode == 72) key = "Up";
+    if (step.key.character >= 'a' && step.key.character <= 'z')
+      key = std::string(1, step.key.character);
+    EXPECT_FALSE(key.empty()) << "a step the pane's viewer cannot take";
+    keys += (keys.empty() ? "" : " ") + key;
+  }
+  return keys;
+}
 
-bool WaitFor(TmuxPane& pane, const ScriptPoint& point) {
-  const auto deadline = Clock::now() + kStepTimeout;
-  while (Clock::now() < deadline) {
-    if (point.ready(pane.screen())) return true;
-    if (point.hurry) pane.send("Space");
+// The points where the viewer answers: those where the demonstration waits
+// on its own go by while it watches.
+std::vector<Point> AnsweredPoints() {
+  std::vector<Point> points;
+  for (Point& point : walkthrough::PointsOf(walkthrough::Path::AnswerNo))
+    if (!point.act.empty()) points.push_back(std::move(point));
+  return points;
+}
+
+// Follows the script in the pane: at the first point from the next one on
+// whose texts the pane shows (the next one itself, when it is told by
+// colours, on any new screen), types its keys. Gives the names of the
+// points answered.
+std::vector<std::string> Walk(TmuxPane& pane, const std::vector<Point>& points) {
+  std::vector<std::string> answered;
+  std::string answeredScreen, lastKeys;
+  std::size_t next = 0;
+  auto lastSent = Clock::now(), lastChange = Clock::now();
+  std::string lastScreen;
+  for (;;) {
+    const std::string screen = pane.screenInColour();
+    // The last key taken too: the program has left its screen.
+    if (next == points.size() && screen != answeredScreen) break;
+    if (screen != lastScreen) lastChange = Clock::now();
+    lastScreen = screen;
+    if (Clock::now() - lastChange > kStepTimeout) {
+      ADD_FAILURE() << "waiting for \"" << (next < points.size() ? points[next].name : "the end")
+                    << "\"; the screen:\n"
+                    << pane.screen();
+      break;
+    }
+    if (screen != answeredScreen && next < points.size()) {
+      const std::vector<std::string> rows = Rows(screen);
+      std::size_t at = next;
+      for (; at < points.size(); ++at) {
+        const bool byColours = points[at].sight.shown.empty();
+        if (byColours ? at == next : Shows(points[at], rows)) break;
+      }
+      if (at < points.size()) {
+        if (answered.empty()) {
+          EXPECT_EQ(pane.flag("#{alternate_on}"), "1") << "the demo runs on the alternate screen";
+          EXPECT_EQ(pane.flag("#{cursor_flag}"), "0") << "with the terminal's cursor hidden";
+        }
+        lastKeys = TmuxKeys(points[at].act);
+        pane.send(lastKeys);
+        lastSent = Clock::now();
+        answeredScreen = screen;
+        answered.push_back(points[at].name);
+        next = at + 1;
+        continue;
+      }
+    } else if (Clock::now() - lastSent > kKeysTaken) {
+      pane.send(lastKeys);
+      lastSent = Clock::now();
+    }
     std::this_thread::sleep_for(kLookAgain);
   }
-  return false;
-}
-
-// Sends the keys and waits for the screen to change. A wait discards the keys
-// typed before it began, and one that has just drawn its screen may still be
-// discarding: keys that came too early are sent again.
-bool Answer(TmuxPane& pane, const std::string& keys) {
-  const std::string before = pane.screen();
-  for (int attempt = 0; attempt < 5; ++attempt) {
-    pane.send(keys);
-    const auto deadline = Clock::now() + kKeysTaken;
-    while (Clock::now() < deadline) {
-      if (pane.screen() != before) return true;
-      std::this_thread::sleep_for(kLookAgain);
-    }
-  }
-  return false;
+  return answered;
 }
 
 TEST(DemoInTerminal, KeysTakeItFromStartToEndAndTheTerminalIsRestored) {
@@ -92,45 +147,10 @@ TEST(DemoInTerminal, KeysTakeItFromStartToEndAndTheTerminalIsRestored) {
                               "/after; exec cat";
   ASSERT_TRUE(pane.start(command));
 
-  const std::vector<ScriptPoint> script = {
-      {"welcome", Showing("Shall we begin?"), "Space"},
-      {"mouse question", Showing("Do  you"), "n"},
-      {"answered",
-       [](const std::string& s) { return Row(s, 16).find("Press any key") != std::string::npos; },
-       "Space"},
-      {"welcome again",
-       [](const std::string& s) {
-         return s.find("Shall we begin?") != std::string::npos &&
-                s.find("Do  you") == std::string::npos;
-       },
-       "Space"},
-      {"frame styles", Showing("First you will see the various windowing"), "Space"},
-      {"nine windows", Showing("frame styles."), "Space"},
-      {"fast recall", Showing("Each window screen was saved with PutScrn()."), "Space"},
-      {"recall with pauses", Showing("Now  we will add a .33 second delay  and"), "Space", true},
-      {"next: shadow styles", Showing("*  Next  *"), "Space", true},
-      {"shadow styles", Showing("**  Window Shadow Styles  **"), "Space"},
-      {"summary", Showing("So far this demonstration"), "Space"},
-      {"menu announced", Showing("Next  is a demonstration of a mouse and key"), "Space"},
-      {"menu", Showing("Vexkit Menu"), "Up Enter"},
-      {"mouse services", Showing("Next will be a demonstration of  the  various"), "Space"},
-      {"apology", Showing("Sorry, but a mouse driver is not detected"), "Space"},
-      {"mouse routines", Showing("The following routines are used in the mouse"), "Space"},
-      {"closing", Showing("This concludes the short demonstration"), "Space"},
-  };
-  bool first = true;
-  for (const ScriptPoint& point : script) {
-    ASSERT_TRUE(WaitFor(pane, point))
-        << "the screen \"" << point.name << "\" never came; the screen:\n"
-        << pane.screen();
-    if (first) {
-      EXPECT_EQ(pane.flag("#{alternate_on}"), "1") << "the demo runs on the alternate screen";
-      EXPECT_EQ(pane.flag("#{cursor_flag}"), "0") << "with the terminal's cursor hidden";
-      first = false;
-    }
-    ASSERT_TRUE(Answer(pane, point.keys))
-        << "the screen \"" << point.name << "\" stayed after the keys " << point.keys;
-  }
+  const std::vector<Point> points = AnsweredPoints();
+  const std::vector<std::string> answered = Walk(pane, points);
+  ASSERT_FALSE(answered.empty());
+  EXPECT_EQ(answered.back(), "closing");
 
   const fs::path status = pane.dir() / "status";
   const auto deadline = Clock::now() + kStepTimeout;
