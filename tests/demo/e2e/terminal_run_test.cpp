@@ -121,7 +121,7 @@ std::vector<std::string> Walk(TmuxPane& pane, const std::vector<Point>& points) 
         next = at + 1;
         continue;
       }
-    } else if (Clock::now() - lastSent > kKeysTaken) {
+    } else if (!lastKeys.empty() && Clock::now() - lastSent > kKeysTaken) {
       pane.send(lastKeys);
       lastSent = Clock::now();
     }
