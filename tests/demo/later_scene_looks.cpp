@@ -182,12 +182,7 @@ void AddMouseServicesLooks(Looks& looks, const PathChoice& path, bool mouseInUse
 void AddClosingLook(Looks& looks, const PathChoice& path) {
   looks["closing"] = [path](platform::Machine& m) {
     const Page page(m.page());
-    const Window frame{1, 1, 25, 80, 15, 4, 5, "Vexkit Demo", 2};
-    ExpectEdge(page, frame, 1);
-    ExpectSides(page, frame);
-    ExpectText(page, 25, 1, "\xDB" + std::string(23, '\xDC'), 79);
-    ExpectText(page, 25, 25, "\xDD " + std::string(demo::kNoticeText) + " \xDE", 79);
-    ExpectText(page, 25, 56, std::string(24, '\xDC') + "\xDB", 79);
+    ExpectNoticeWindow(page, {1, 1, 25, 80, 15, 4, 5, "Vexkit Demo", 2});
     ExpectWindow(page, {3, 6, 21, 69, 15, 0, 5});
     ExpectText(page, 5, 24, DemoItem(68), 12);
     for (int row = 7; row <= 19; ++row) {

@@ -79,13 +79,21 @@ void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<R
   EXPECT_EQ(differences, 0);
 }
 
+void ExpectNoticeWindow(const Page& page, const Window& w) {
+  ExpectEdge(page, w, w.row);
+  ExpectSides(page, w);
+  const std::string notice = "\xDD " + std::string(demo::kNoticeText) + " \xDE";
+  const int at = 25;  // where both windows that carry it set it
+  const int after = at + static_cast<int>(notice.size());
+  ExpectText(page, w.bottom(), w.column, "\xDB" + std::string(at - w.column - 1, '\xDC'),
+             w.attribute());
+  ExpectText(page, w.bottom(), at, notice, w.attribute());
+  ExpectText(page, w.bottom(), after, std::string(w.right() - after, '\xDC') + "\xDB",
+             w.attribute());
+}
+
 void ExpectWelcomeScreen(const Page& page) {
-  const Window title{2, 6, 23, 69, 14, 6, 5, "Vexkit Demo", 2};
-  ExpectEdge(page, title, 2);
-  ExpectSides(page, title);
-  ExpectText(page, 24, 6, "\xDB" + std::string(18, '\xDC'), 110);
-  ExpectText(page, 24, 25, "\xDD " + std::string(demo::kNoticeText) + " \xDE", 110);
-  ExpectText(page, 24, 56, std::string(18, '\xDC') + "\xDB", 110);
+  ExpectNoticeWindow(page, {2, 6, 23, 69, 14, 6, 5, "Vexkit Demo", 2});
 
   const Window welcome{5, 13, 16, 55, 15, 0, 5, std::string(demo::kKeyPrompt), 3};
   ExpectWindow(page, welcome);

@@ -50,6 +50,9 @@ void ExpectSameScreen(const Page& page, const Page& other, std::initializer_list
 void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<Rect>& covered,
                        int attribute);
 
+/// A window whose bottom edge carries the notice between brackets from
+/// column 25, and its top edge and sides.
+void ExpectNoticeWindow(const Page& page, const Window& w);
 /// The title and welcome screen as it stands before the question.
 void ExpectWelcomeScreen(const Page& page);
 /// The question whether to use the mouse, over the welcome screen, before
