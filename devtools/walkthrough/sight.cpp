@@ -1,5 +1,8 @@
 #include "walkthrough/sight.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "platform/cp437.h"
 #include "platform/page_cell.h"
 
@@ -17,7 +20,11 @@ bool PageShows(const platform::TextPage& page, const Sight::Text& t) {
 }
 
 std::string Place(int row, int column) {
-  return "row " + std::to_string(row) + ", column " + std::to_string(column);
+  std::string place = "row ";
+  place += std::to_string(row);
+  place += ", column ";
+  place += std::to_string(column);
+  return place;
 }
 
 }  // namespace
@@ -77,17 +84,20 @@ bool Sees(const Sight& sight, const platform::Machine& machine) {
 }
 
 std::string Describe(const Sight& sight) {
+  // Appended piece by piece: GCC 12 at -O3 takes some sums of a literal and
+  // a string for overlapping copies (-Wrestrict).
   std::string parts;
-  const auto add = [&parts](const std::string& part) {
-    parts += (parts.empty() ? "" : "; ") + part;
+  const auto add = [&parts](std::initializer_list<std::string_view> pieces) {
+    if (!parts.empty()) parts += "; ";
+    for (const std::string_view piece : pieces) parts += piece;
   };
   for (const auto& t : sight.shown)
-    add("\"" + platform::Cp437ToUtf8(t.text) + "\" at " + Place(t.row, t.column));
+    add({"\"", platform::Cp437ToUtf8(t.text), "\" at ", Place(t.row, t.column)});
   for (const auto& t : sight.gone)
-    add("no \"" + platform::Cp437ToUtf8(t.text) + "\" at " + Place(t.row, t.column));
+    add({"no \"", platform::Cp437ToUtf8(t.text), "\" at ", Place(t.row, t.column)});
   for (const auto& c : sight.colours)
-    add("attribute " + std::to_string(c.attribute) + " at " + Place(c.row, c.column));
-  if (sight.cursorShown) add(*sight.cursorShown ? "the mouse cursor" : "no mouse cursor");
+    add({"attribute ", std::to_string(c.attribute), " at ", Place(c.row, c.column)});
+  if (sight.cursorShown) add({*sight.cursorShown ? "the mouse cursor" : "no mouse cursor"});
   return parts.empty() ? "any screen" : parts;
 }
 
