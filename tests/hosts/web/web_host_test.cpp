@@ -56,8 +56,10 @@ class FakePage : public Browser {
 
 PageEvent Key(const char* code, const char* key) {
   PageEvent event;
-  event.code = code;
-  event.key = key;
+  // Made, then moved in: GCC 12 at -O3 (the mingw build) takes assigning
+  // the characters in place for overlapping copies (-Wrestrict).
+  event.code = std::string(code);
+  event.key = std::string(key);
   return event;
 }
 
