@@ -82,14 +82,20 @@ void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<R
 void ExpectNoticeWindow(const Page& page, const Window& w) {
   ExpectEdge(page, w, w.row);
   ExpectSides(page, w);
-  const std::string notice = "\xDD " + std::string(demo::kNoticeText) + " \xDE";
+  // Built up in place: GCC 12 at -O3 (the mingw build) takes some sums of a
+  // literal and a string for overlapping copies.
+  std::string notice = "\xDD ";
+  notice += demo::kNoticeText;
+  notice += " \xDE";
   const int at = 25;  // where both windows that carry it set it
   const int after = at + static_cast<int>(notice.size());
-  ExpectText(page, w.bottom(), w.column, "\xDB" + std::string(at - w.column - 1, '\xDC'),
-             w.attribute());
+  std::string left(static_cast<std::size_t>(at - w.column), '\xDC');
+  left.front() = '\xDB';
+  std::string right(static_cast<std::size_t>(w.right() - after + 1), '\xDC');
+  right.back() = '\xDB';
+  ExpectText(page, w.bottom(), w.column, left, w.attribute());
   ExpectText(page, w.bottom(), at, notice, w.attribute());
-  ExpectText(page, w.bottom(), after, std::string(w.right() - after, '\xDC') + "\xDB",
-             w.attribute());
+  ExpectText(page, w.bottom(), after, right, w.attribute());
 }
 
 void ExpectWelcomeScreen(const Page& page) {
