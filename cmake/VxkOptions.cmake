@@ -74,19 +74,29 @@ function(vxk_library name alias)
   vxk_set_options(${name})
 endfunction()
 
-# vxk_test_suite(name folder [RUNS_DEMO] deps...): one GoogleTest binary from
-# the .cpp files of tests/<folder>, registered case by case with ctest. The
-# suites that RUNS_DEMO drive the real program, found through VXK_DEMO_BINARY;
-# only they wait for it to be built.
+# vxk_test_suite(name folder [RUNS_DEMO] [HELPERS files...] [LINK deps...]): one
+# GoogleTest binary from the .cpp files of tests/<folder>, registered case by
+# case with ctest. A test on a pseudo-terminal (*_on_pty_test.cpp) is built
+# only where there are pseudo-terminals, a test of a Win32 edge (win32_*.cpp)
+# only on Windows. HELPERS are files of the folder that a library of test
+# helpers already holds. The suites that RUNS_DEMO drive the real program,
+# found through VXK_DEMO_BINARY; only they wait for it to be built.
 function(vxk_test_suite name folder)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "RUNS_DEMO" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "RUNS_DEMO" "" "HELPERS;LINK")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_on_pty_test\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "/win32_[^/]*\\.cpp$")
+  endif()
+  foreach(helper IN LISTS arg_HELPERS)
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/tests/${folder}/${helper})
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main
-                                        GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   vxk_set_options(${name})
   if(arg_RUNS_DEMO)

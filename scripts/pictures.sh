@@ -36,5 +36,6 @@ scenes=(
   with-mouse:mouse-routines
   without-mouse:closing
 )
-rm -f docs/pictures/*.png
+# Only the walk's own: the browser's picture beside them is made in the browser.
+rm -f docs/pictures/{with-mouse,without-mouse,answer-no}-*.png
 "$tool" docs/pictures "${scenes[@]}"

@@ -15,7 +15,15 @@
 #include <string>
 #include <utility>
 
+#include "platform/hosts/terminal/posix_terminal.h"
+
 namespace vxk::bench {
+
+namespace {
+// An application program command no renderer sends, so that it can only
+// be the sink's own mark.
+constexpr std::string_view kMark = "\x1b_vxk-pty-sink-mark\x1b\\";
+}  // namespace
 
 PtySink::PtySink() {
   termios mode{};
@@ -46,6 +54,7 @@ void PtySink::drain() {
       const std::lock_guard lock(recordingLock_);
       if (recording_) recorded_.append(buffer, static_cast<std::size_t>(n));
     }
+    recordingGrew_.notify_all();
     drained_ += static_cast<std::size_t>(n);
   }
 }
@@ -56,8 +65,20 @@ void PtySink::record(bool on) {
 }
 
 std::string PtySink::takeRecording() {
-  const std::lock_guard lock(recordingLock_);
-  return std::exchange(recorded_, {});
+  if (!platform::terminal::WriteAll(slave_, kMark)) {
+    throw std::runtime_error(std::string("cannot write to the terminal: ") + std::strerror(errno));
+  }
+  std::unique_lock lock(recordingLock_);
+  if (!recording_) throw std::logic_error("PtySink::takeRecording while not recording");
+  std::size_t mark = std::string::npos;
+  const bool came = recordingGrew_.wait_for(lock, std::chrono::seconds(10), [&] {
+    mark = recorded_.find(kMark);
+    return mark != std::string::npos;
+  });
+  if (!came) throw std::runtime_error("the terminal's reader never received the mark");
+  std::string taken = recorded_.substr(0, mark);
+  recorded_.erase(0, mark + kMark.size());
+  return taken;
 }
 
 std::size_t PtySink::drained() {

@@ -4,6 +4,7 @@
 // so that writes never block on a full buffer.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -34,7 +35,11 @@ class PtySink {
   std::size_t drained();
   /// Keeps a copy of what reaches the terminal from now on.
   void record(bool on);
-  /// What was kept since the last call.
+  /// While recording: everything written to the terminal before this call
+  /// that was not taken yet. A mark written through the terminal after it
+  /// tells when the last byte has come (no quiet spell is taken for the
+  /// end), and is taken out again. Throws std::runtime_error when the mark
+  /// does not come back within ten seconds: the reader is stuck.
   std::string takeRecording();
 
  private:
@@ -45,6 +50,7 @@ class PtySink {
   std::atomic<bool> stop_{false};
   std::atomic<std::size_t> drained_{0};
   std::mutex recordingLock_;
+  std::condition_variable recordingGrew_;
   bool recording_ = false;
   std::string recorded_;
   std::thread drainer_;

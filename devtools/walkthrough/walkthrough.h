@@ -4,15 +4,14 @@
 // moment before answering. An observer sees every poll and every point where
 // the demonstration waits for the viewer or pauses on its own.
 
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
-#include "platform/hosts/headless/headless.h"
 #include "platform/machine.h"
-#include "platform/pc_types.h"
+#include "vxk/headless_stall.h"
+#include "walkthrough/viewer.h"
 
 namespace vxk::walkthrough {
 
@@ -21,17 +20,6 @@ enum class Path {
   WithMouse,     // a mouse driver, and the viewer takes the mouse: clicks and the pointer
   WithoutMouse,  // no mouse driver: keys alone, no question
   AnswerNo,      // a mouse driver, but the viewer answers N: keys drive every scene
-};
-
-/// One thing the viewer does: a key, the mouse buttons held from then on
-/// (a click is a press, then a release), or a move of the pointer onto a
-/// page cell.
-struct Step {
-  enum class Kind { Key, Buttons, Move };
-  Kind kind = Kind::Key;
-  platform::PcKey key{};
-  std::uint16_t buttons = 0;  // bit 0 left, 1 right, 2 middle
-  int row = 0, column = 0;
 };
 
 struct Observer {
@@ -48,7 +36,8 @@ struct Observer {
 
 /// The walk stopped short: the demonstration went on waiting for something
 /// the viewer never saw come, or ended before the viewer's last point. The
-/// message names the last point met and shows the screen.
+/// message names the last point met, what the viewer waited for, and shows
+/// the screen.
 class WalkStall : public HeadlessStall {
  public:
   using HeadlessStall::HeadlessStall;

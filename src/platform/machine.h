@@ -35,6 +35,7 @@ class Machine {
   BiosData& bios() { return bios_; }
   const BiosData& bios() const { return bios_; }
   KeyboardBuffer& keyboard() { return keyboard_; }
+  const KeyboardBuffer& keyboard() const { return keyboard_; }
   ConventionalMemory& memory() { return memory_; }
   MouseDriver& mouseDriver() { return mouse_; }
   const MouseDriver& mouseDriver() const { return mouse_; }

@@ -7,17 +7,21 @@
 
 #include "demo/demo_state.h"
 #include "demo/demo_texts.h"
-#include "demo/scene_points.h"
 #include "demo/scenes.h"
-#include "demo/viewer_script.h"
+#include "demo/watch.h"
 #include "mouse/mouse.h"
 #include "platform/page_cell.h"
 #include "screen/console.h"
+#include "support/headless_pc.h"
 
 namespace vxk::testing {
 namespace {
 
-constexpr std::uint16_t kLeft = 1, kRight = 2, kMiddle = 4;
+using walkthrough::Click;
+using walkthrough::MoveTo;
+constexpr std::uint16_t kLeft = walkthrough::kLeftButton, kRight = walkthrough::kRightButton,
+                        kMiddle = walkthrough::kMiddleButton;
+constexpr auto kWithMouse = walkthrough::Path::WithMouse;
 
 // The state the opening leaves when the viewer takes the mouse, with the
 // reader at the mouse services scene's first item.
@@ -37,7 +41,7 @@ void MouseChosen() {
 }
 
 // Runs the mouse services scene from that state.
-int RunMouseServices(ViewerScript& viewer) {
+int RunMouseServices(const Viewer& viewer) {
   return RunWatched(viewer, [] {
     MouseChosen();
     demo::MouseServicesScene();
@@ -60,24 +64,22 @@ class MousePlayground : public ::testing::TestWithParam<PlayCase> {};
 TEST_P(MousePlayground, EndsOnlyOnALeftClickInStateOne) {
   const PlayCase& c = GetParam();
   HeadlessPc pc(true);
-  ViewerScript viewer(pc);
+  Viewer viewer(pc.host);
   struct Seen {
     std::uint8_t edgeEnd = 0;
     int cursorRow = 0;
   };
   auto seen = std::make_shared<Seen>();
 
-  viewer.at("announced", 54, AnyScreen, nullptr, Click(kLeft));
+  viewer.at(PointOf(kWithMouse, "mouse-services-announced"));
   // Each click comes while the play is still on: a click that ended it too
   // soon leaves the next one waiting for a pass that never comes.
-  for (std::uint16_t bits : c.clicks) viewer.at("playing", 58, AnyScreen, nullptr, Click(bits));
-  viewer.at(
-      "mouse routines", 67, AnyScreen,
-      [seen](platform::Machine& m) {
-        seen->edgeEnd = platform::CellOnPage(m.page(), 14, 68).character;
-        seen->cursorRow = screen::Console().cursorRow;
-      },
-      Click(kLeft));
+  for (std::uint16_t bits : c.clicks)
+    viewer.at({"playing", walkthrough::AnyScreen(), Click(bits)}, {}, TextsRead(58));
+  viewer.at(PointOf(kWithMouse, "mouse-routines"), [seen](platform::Machine& m) {
+    seen->edgeEnd = platform::CellOnPage(m.page(), 14, 68).character;
+    seen->cursorRow = screen::Console().cursorRow;
+  });
 
   EXPECT_EQ(RunMouseServices(viewer), 0);
 
@@ -122,25 +124,28 @@ class MouseBlackHole : public ::testing::TestWithParam<HoleCell> {};
 TEST_P(MouseBlackHole, HidesTheCursorOnlyOverTheHole) {
   const HoleCell& c = GetParam();
   HeadlessPc pc(true);
-  ViewerScript viewer(pc);
+  Viewer viewer(pc.host);
   auto shown = std::make_shared<std::vector<bool>>();
-
-  viewer.at("announced", 54, AnyScreen, nullptr, Click(kLeft));
-  viewer.at("state #1", 58, AnyScreen, nullptr, Click(kRight));
-  viewer.at("state #2", 58, Shows(14, 50, "\xDD Row"), nullptr, Click(kRight));
+  Point stateTwo = PointOf(kWithMouse, "mouse-state-2");
+  stateTwo.act = Click(kRight);
   // Through the middle of the hole first: once the exclusion area has hidden
   // the cursor, only the play's own show brings it back.
-  viewer.at("state #1 again", 58, Shows(8, 18, "Black Hole"), nullptr,
-            ViewerScript::Act(std::vector<ViewerScript::Step>{
-                MoveTo(8, 22).steps.front(), MoveTo(c.row, c.column).steps.front()}));
+  Point stateOneAgain = PointOf(kWithMouse, "mouse-state-1-again");
+  stateOneAgain.act = MoveTo(8, 22);
+  stateOneAgain.act.push_back(MoveTo(c.row, c.column).front());
+
+  viewer.at(PointOf(kWithMouse, "mouse-services-announced"));
+  viewer.at(PointOf(kWithMouse, "mouse-state-1"));
+  viewer.at(stateTwo);
+  viewer.at(stateOneAgain);
   pc.host.when(
       [shown](const platform::Machine& m) {
         shown->push_back(m.mouseDriver().overlay().visible);
         return shown->size() >= 40;
       },
       [](platform::Machine&) {});
-  viewer.at("looked", 58, AnyScreen, nullptr, Click(kLeft));
-  viewer.at("mouse routines", 67, AnyScreen, nullptr, Click(kLeft));
+  viewer.at({"looked", walkthrough::AnyScreen(), Click(kLeft)}, {}, TextsRead(58));
+  viewer.at(PointOf(kWithMouse, "mouse-routines"));
 
   EXPECT_EQ(RunMouseServices(viewer), 0);
 

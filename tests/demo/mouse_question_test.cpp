@@ -6,26 +6,30 @@
 #include <memory>
 
 #include "demo/demo_state.h"
-#include "demo/scene_points.h"
+#include "demo/scene_looks.h"
 #include "demo/scenes.h"
-#include "demo/viewer_script.h"
+#include "demo/watch.h"
 
 namespace vxk::testing {
 namespace {
 
 constexpr std::uint32_t kTenSecondsToMidnight = 24u * 3600u * 100u - 1000u;
 
+using walkthrough::Click;
+using walkthrough::Press;
+using walkthrough::PressExtended;
+using walkthrough::Step;
+
 // The viewer's inputs one after another, a moment apart.
-ViewerScript::Act Sequence(std::initializer_list<ViewerScript::Act> acts) {
-  ViewerScript::Act all;
-  for (const auto& act : acts)
-    all.steps.insert(all.steps.end(), act.steps.begin(), act.steps.end());
+std::vector<Step> Sequence(std::initializer_list<std::vector<Step>> acts) {
+  std::vector<Step> all;
+  for (const auto& act : acts) all.insert(all.end(), act.begin(), act.end());
   return all;
 }
 
 struct QuestionCase {
   const char* name;
-  ViewerScript::Act input;  // during the question
+  std::vector<Step> input;  // during the question
   bool mouseChosen;
   std::uint64_t shortestWait, longestWait;  // hundredths until the prompt shows
   std::uint32_t clockAtStart = 9u * 3600u * 100u;
@@ -41,16 +45,22 @@ TEST_P(MouseQuestion, AnswerFixesThePromptAndTheMouseChoice) {
   const QuestionCase& c = GetParam();
   HeadlessPc pc(true);
   pc.host.setClock(c.clockAtStart);
-  ViewerScript viewer(pc);
+  Viewer viewer(pc.host);
   auto shown = std::make_shared<std::string>();
+  Point question = PointOf(walkthrough::Path::AnswerNo, "question");
+  question.act = c.input;
 
-  viewer.at("welcome", 11, AnyScreen, nullptr, Press(' '));
-  viewer.at("question", 17, Shows(10, 46, "10.00"), nullptr, c.input);
+  viewer.at(PointOf(walkthrough::Path::AnswerNo, "welcome"));
+  viewer.at(question);
+  // The prompt either answer brings under the question.
   viewer.at(
-      "answered", 17,
-      [](const Page& p) { return p.textAt(16, 26, 4) == "Left" || p.textAt(16, 28, 5) == "Press"; },
-      [shown](platform::Machine& m) { *shown = Page(m.page()).textAt(16, 26, 29); }, Press(' '));
-  viewer.then(0.5, Press(' ').steps.front());
+      {"answered", walkthrough::AnyScreen(), Press(' ')},
+      [shown](platform::Machine& m) { *shown = Page(m.page()).textAt(16, 26, 29); },
+      [](const platform::Machine& m) {
+        const Page p(m.page());
+        return p.textAt(16, 26, 4) == "Left" || p.textAt(16, 28, 5) == "Press";
+      });
+  viewer.then(0.5, [](platform::Machine& m) { walkthrough::Apply(Press(' ').front(), m); });
 
   EXPECT_EQ(RunWatched(viewer,
                        [] {
@@ -72,7 +82,7 @@ TEST_P(MouseQuestion, AnswerFixesThePromptAndTheMouseChoice) {
   EXPECT_LE(wait, c.longestWait);
 }
 
-const ViewerScript::Act kUpArrow = PressExtended(72);
+const std::vector<Step> kUpArrow = PressExtended(72);
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, MouseQuestion,
@@ -84,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         QuestionCase{"OtherKeysAreTakenAndIgnored",
                      Sequence({Press('x'), kUpArrow, Press('\r'), Press('y')}), true, 40, 70},
         QuestionCase{"OtherKeyAloneTimesOut", Press('x'), false, 2990, 3010},
-        QuestionCase{"ClickDoesNotAnswer", Click(1), false, 2990, 3010},
-        QuestionCase{"NoAnswerTimesOut", nullptr, false, 2990, 3010},
-        QuestionCase{"NoAnswerAcrossMidnight", nullptr, false, 2990, 3010, kTenSecondsToMidnight}),
+        QuestionCase{"ClickDoesNotAnswer", Click(walkthrough::kLeftButton), false, 2990, 3010},
+        QuestionCase{"NoAnswerTimesOut", {}, false, 2990, 3010},
+        QuestionCase{"NoAnswerAcrossMidnight", {}, false, 2990, 3010, kTenSecondsToMidnight}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

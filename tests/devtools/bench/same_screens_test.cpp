@@ -50,11 +50,10 @@ TEST(SameScreensTest, OursAndNcursesShowEveryFrameOfTheDemo) {
   for (const auto& sequence : CaptureAllDemoPaths()) {
     for (const bool ncurses : {false, true}) {
       testing::VtermScreen screen(platform::kRows, platform::kColumns);
-      terminal.drained();
-      terminal.takeRecording();
       terminal.record(true);
+      terminal.takeRecording();  // the end of the sequence before
+      // Each frame's bytes alone, however late the terminal has them.
       const auto check = [&](std::size_t frame) {
-        terminal.drained();
         screen.write(terminal.takeRecording());
         const std::string difference = FirstDifference(screen, sequence.frames[frame]);
         EXPECT_EQ(difference, "") << (ncurses ? "ncurses" : "ours") << ", " << sequence.name

@@ -18,7 +18,6 @@
 #include "platform/page_cell.h"
 #include "pty_process.h"
 #include "pty_screen.h"
-#include "screen/program.h"
 
 namespace vxk::platform::terminal {
 namespace {
@@ -123,26 +122,6 @@ TEST(TerminalRestore, ProgramEndsWhenTheTerminalHangsUp) {
     ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("READY"));
     EXPECT_NE(process.hangUp(), -1);
   }
-}
-
-TEST(TerminalRestore, AfterTheFatalErrorReport) {
-  PtyProcess process = PtyProcess::Fork(25, 80, [] {
-    TerminalHost host;
-    if (host.start()) return 50;
-    Machine machine(host);
-    MachineInstallation installation(machine);
-    return screen::RunProgram([] { screen::StopWithError("Illegal function call"); });
-  });
-  ASSERT_TRUE(PtyScreen(process, 25, 80).waitForText("Hit any key to return to system"));
-  // Keys typed during the report's short pause are discarded: type until one counts.
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    process.write("k");
-    if (process.closedWithin(100)) break;
-  }
-  const int status = process.wait();
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  ExpectTerminalRestored(process);
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ std::string TmuxPane::screen() {
   return run("capture-pane -p -t demo").second;
 }
 
+std::string TmuxPane::screenInColour() {
+  return run("capture-pane -e -p -t demo").second;
+}
+
 std::string TmuxPane::flag(const std::string& format) {
   std::string value = run("display-message -p -t demo " + ShellQuote(format)).second;
   while (!value.empty() && value.back() == '\n') value.pop_back();

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <string>
 
-#include "key_echo_program.h"
-#include "pty_process.h"
-#include "pty_screen.h"
+#include "hosts/terminal/pty_process.h"
+#include "hosts/terminal/pty_screen.h"
 
 namespace vxk::testing {
 namespace {
@@ -78,7 +76,10 @@ TEST(DemoProgram, RefusesToRunWithoutATerminal) {
   EXPECT_EQ(ExitCode(holder.wait()), 0);
 }
 
-TEST(DemoProgram, GivesTheTerminalBackWhenTerminated) {
+// The terminal is asked for mouse reports only when the PC has a mouse
+// driver. (The terminal given back on a SIGTERM is the terminal host's
+// test; the program in tmux ends that way too.)
+TEST(DemoProgram, AsksForMouseReportsOnlyWithADriver) {
   ASSERT_FALSE(DemoBinary().empty()) << "VXK_DEMO_BINARY is not set";
   for (const char* mouseOption : {"", "--no-mouse"}) {
     SCOPED_TRACE(mouseOption);
@@ -87,17 +88,10 @@ TEST(DemoProgram, GivesTheTerminalBackWhenTerminated) {
     PtyProcess process = PtyProcess::Spawn(25, 80, argv);
     PtyScreen screen(process, 25, 80);
     // The demo has drawn its first screen once the page shows anything.
-    if (!screen.waitFor([&screen](const VtermScreen& s) {
-          return s.altScreen() && screen.contents().find_first_not_of(" \n") != std::string::npos;
-        })) {
-      ADD_FAILURE() << "the demo showed nothing";
-      continue;
-    }
+    ASSERT_TRUE(screen.waitFor([&screen](const VtermScreen& s) {
+      return s.altScreen() && screen.contents().find_first_not_of(" \n") != std::string::npos;
+    })) << "the demo showed nothing";
     EXPECT_EQ(screen.screen().mouseMode() != 0, *mouseOption == 0);
-    process.signal(SIGTERM);
-    const int status = process.wait();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-    ExpectTerminalRestored(process);
   }
 }
 

@@ -1,8 +1,8 @@
 // The real vxk-demo in a real terminal (a tmux pane) meeting what a user's
 // terminal does to a running program: a window made smaller and larger
-// again, a stop and a continue through the shell's job control, and a
-// SIGTERM from outside. After each, the terminal's modes must be those it
-// had before the program took it over.
+// again, a stop and a continue through the shell's job control. Each run
+// then ends by a SIGTERM from outside, and the terminal's modes must be
+// those it had before the program took it over.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFirstScreen = "Shall we begin?";
+// The far end of the title window's bottom edge, after the notice: the last
+// cell the first frame changes, rows being drawn top to bottom. Once the
+// pane shows it, the whole first screen has come.
+constexpr const char* kFirstScreenEnd =
+    "Version 1.0 \u2590\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2584"
+    "\u2584\u2584\u2584\u2584\u2584\u2584\u2584\u2588";
 constexpr const char* kPrompt = "vxk$ ";
 // The alternate screen, the cursor, autowrap and the four mouse modes.
 constexpr const char* kModes =
@@ -58,8 +64,10 @@ class DemoUnderShell : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return !ReadFile(pane_.dir() / "before").empty(); }));
     // sh's exec keeps the process id it wrote.
     pane_.typeLine("sh -c 'echo $$ > " + file("pid") + "; exec " + ShellQuote(binary) + "'");
-    ASSERT_TRUE(WaitUntil([&] { return Contains(pane_.screen(), kFirstScreen); }))
-        << pane_.screen();
+    ASSERT_TRUE(WaitUntil([&] {
+      const std::string screen = pane_.screen();
+      return Contains(screen, kFirstScreen) && Contains(screen, kFirstScreenEnd);
+    })) << pane_.screen();
     pid_ = std::atoi(ReadFile(pane_.dir() / "pid").c_str());
     ASSERT_GT(pid_, 0);
     ASSERT_TRUE(WaitUntil([&] { return pane_.flag(kModes) == kDemoModes; })) << pane_.flag(kModes);
@@ -116,11 +124,6 @@ class DemoUnderShell : public ::testing::Test {
   TmuxPane pane_;
   pid_t pid_ = 0;
 };
-
-TEST_F(DemoUnderShell, TerminatedFromOutside) {
-  ::kill(pid_, SIGTERM);
-  expectEndedWithStatus("143");
-}
 
 TEST_F(DemoUnderShell, StoppedFromOutsideAndContinued) {
   expectStopAndContinue([&] { ::kill(pid_, SIGTSTP); });

@@ -11,8 +11,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "key_echo_program.h"
-#include "pty_process.h"
+#include "hosts/terminal/key_echo_program.h"
+#include "hosts/terminal/pty_process.h"
 #include "vxk/vxk.h"
 
 namespace vxk {
@@ -29,11 +29,24 @@ void Program() {
     if (key == "q") return;
     if (key == "e") EndProgram();
     if (key == "x") throw std::runtime_error("the program broke");
+    if (key == "f") StopWithError("Illegal function call");
   }
 }
 
 bool ShowsReady(const std::string& output) {
   return output.find("READY") != std::string::npos;
+}
+
+// The fatal error report waits for a key, but keys typed during its short
+// pause are discarded: type until one counts.
+void AnswerTheReport(PtyProcess& process) {
+  ASSERT_TRUE(process.readUntil([](const std::string& output) {
+    return output.find("Hit any key to return to system") != std::string::npos;
+  }));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    process.write("k");
+    if (process.closedWithin(100)) break;
+  }
 }
 
 TEST(RunOnTerminal, GivesTheProgramsStatusAndTheTerminalBackOnEveryWayOut) {
@@ -42,13 +55,14 @@ TEST(RunOnTerminal, GivesTheProgramsStatusAndTheTerminalBackOnEveryWayOut) {
     int status;
     const char* message;  // on standard error after the terminal is back, or ""
   };
-  for (const Ending& e :
-       {Ending{'q', 0, ""}, Ending{'e', 0, ""}, Ending{'x', 1, "probe: the program broke"}}) {
+  for (const Ending& e : {Ending{'q', 0, ""}, Ending{'e', 0, ""},
+                          Ending{'x', 1, "probe: the program broke"}, Ending{'f', 0, ""}}) {
     SCOPED_TRACE(e.key);
     PtyProcess process = PtyProcess::Fork(
         25, 80, [] { return RunOnTerminal(Program, TerminalOptions{.name = "probe"}); });
     ASSERT_TRUE(process.readUntil(ShowsReady));
     process.write(std::string(1, e.key));
+    if (e.key == 'f') AnswerTheReport(process);
     const int status = process.wait();
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), e.status);

@@ -1,28 +1,37 @@
 #pragma once
-// The points of the script at which the program waits for the viewer, with
-// what the screen shows there, for the scenes that look the same on every
-// path apart from the continue prompt.
+// What the screen must show at the points of the walkthrough's script, for
+// the scenes that look the same on every path apart from the continue
+// prompt: the checks the tests of whole runs make at each point.
 
 #include <string>
 #include <vector>
 
 #include "demo/page_checks.h"
-#include "demo/viewer_script.h"
+#include "demo/watch.h"
+#include "support/headless_pc.h"
+#include "walkthrough/walkthrough.h"
 
 namespace vxk::testing {
 
-/// What differs between the paths through the script after the opening.
+/// What differs between the paths through the script after the opening:
+/// the continue prompt and where it stands.
 struct PathChoice {
-  std::string prompt;  // the continue prompt
+  std::string prompt;
   int promptColumn;
-  ViewerScript::Act next;  // how the viewer moves on: a key, or a left click
-  // What the viewer does during the short timed pauses of the screen recall
-  // (nothing: they run out).
-  ViewerScript::Act hurry = nullptr;
 };
-
 PathChoice KeyPath();
 PathChoice MousePath();
+
+/// The looks of every point of `path` from the frame styles on, but for
+/// the mouse's own (the menu by the mouse and the playground).
+Looks SceneLooks(walkthrough::Path path);
+
+// Parts of it, one file a group of scenes.
+void AddFrameStylesLooks(Looks& looks, const PathChoice& path);
+void AddShadowStylesLooks(Looks& looks, const PathChoice& path);
+void AddKeyMenuLooks(Looks& looks);
+void AddMouseServicesLooks(Looks& looks, const PathChoice& path, bool mouseInUse);
+void AddClosingLook(Looks& looks, const PathChoice& path);
 
 /// Item `item` of the demonstration's texts.
 std::string DemoItem(int item);
@@ -41,24 +50,16 @@ void ExpectSameScreen(const Page& page, const Page& other, std::initializer_list
 void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<Rect>& covered,
                        int attribute);
 
+/// A window whose bottom edge carries the notice between brackets from
+/// column 25, and its top edge and sides.
+void ExpectNoticeWindow(const Page& page, const Window& w);
 /// The title and welcome screen as it stands before the question.
 void ExpectWelcomeScreen(const Page& page);
-
-/// From the frame styles announcement to the card that announces the shadow
-/// styles, including the screens recalled with pauses.
-void AddFrameStylesPoints(ViewerScript& viewer, const PathChoice& path);
-/// The shadow styles, the summary and the announcement of the menu.
-void AddShadowStylesPoints(ViewerScript& viewer, const PathChoice& path);
 /// The question whether to use the mouse, over the welcome screen, before
 /// it is answered.
 void ExpectQuestionScreen(const Page& page);
-/// The menu, driven by keys: Up from the first item wraps to the last, Enter
-/// leaves the menu.
-void AddKeyMenuPoints(ViewerScript& viewer);
 /// A menu item padded to the width of the highlight bar.
 std::string MenuItem(std::string_view text);
-/// The announcement of the mouse services, on the blue screen the menu left.
-void AddMouseAnnouncementPoint(ViewerScript& viewer, const PathChoice& path);
 /// The Mouse Services screen under whatever the path adds to it: the parts
 /// that no path covers or changes.
 void ExpectMouseServicesScreen(const Page& page);
@@ -66,21 +67,9 @@ void ExpectMouseServicesScreen(const Page& page);
 void ExpectMouseServicesSlot(const Page& slot);
 /// The list of mouse routines.
 void ExpectRoutineList(const Page& page, const PathChoice& path);
-/// Without the mouse in use: the apology over the Mouse Services screen,
-/// then the list of mouse routines over that screen as saved.
-void AddApologyPoints(ViewerScript& viewer, const PathChoice& path);
-/// The closing screen.
-void AddClosingPoint(ViewerScript& viewer, const PathChoice& path);
 
 /// The whole script ran: exit status 0, every text read, every step of the
 /// viewer taken, and after the exit every cell a blank in light grey on black.
 void ExpectScriptEnded(const HeadlessPc& pc, int status);
-
-/// Pauses between screens that the script shows one after the other, in
-/// virtual hundredths, from the points' names.
-std::uint64_t Gap(const ViewerScript& viewer, const std::string& from, const std::string& to);
-/// Virtual hundredths at which the point `name` was met (0, and a failure,
-/// when it was not).
-std::uint64_t ReachedAt(const ViewerScript& viewer, const std::string& name);
 
 }  // namespace vxk::testing

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "hosts/terminal/vterm_page_check.h"
+#include "hosts/terminal/vterm_screen.h"
 #include "platform/hosts/terminal/renderer.h"
-#include "vterm_page_check.h"
-#include "vterm_screen.h"
 #include "walkthrough/walkthrough.h"
 
 namespace vxk::platform::terminal {

@@ -1,4 +1,4 @@
-#include "demo/scene_points.h"
+#include "demo/scene_looks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,22 @@ void ExpectPromptLine(const Page& page, const PathChoice& path) {
 }
 
 PathChoice KeyPath() {
-  return {std::string(demo::kKeyPrompt), 28, Press(' ')};
+  return {std::string(demo::kKeyPrompt), 28};
 }
 PathChoice MousePath() {
-  return {std::string(demo::kMousePrompt), 26, Click(1)};
+  return {std::string(demo::kMousePrompt), 26};
+}
+
+Looks SceneLooks(walkthrough::Path path) {
+  const bool mouseInUse = path == walkthrough::Path::WithMouse;
+  const PathChoice choice = mouseInUse ? MousePath() : KeyPath();
+  Looks looks;
+  AddFrameStylesLooks(looks, choice);
+  AddShadowStylesLooks(looks, choice);
+  if (!mouseInUse) AddKeyMenuLooks(looks);
+  AddMouseServicesLooks(looks, choice, mouseInUse);
+  AddClosingLook(looks, choice);
+  return looks;
 }
 
 namespace {
@@ -67,13 +79,27 @@ void ExpectBlankAround(const Page& page, const Rect& region, const std::vector<R
   EXPECT_EQ(differences, 0);
 }
 
+void ExpectNoticeWindow(const Page& page, const Window& w) {
+  ExpectEdge(page, w, w.row);
+  ExpectSides(page, w);
+  // Built up in place: GCC 12 at -O3 (the mingw build) takes some sums of a
+  // literal and a string for overlapping copies.
+  std::string notice = "\xDD ";
+  notice += demo::kNoticeText;
+  notice += " \xDE";
+  const int at = 25;  // where both windows that carry it set it
+  const int after = at + static_cast<int>(notice.size());
+  std::string left(static_cast<std::size_t>(at - w.column), '\xDC');
+  left.front() = '\xDB';
+  std::string right(static_cast<std::size_t>(w.right() - after + 1), '\xDC');
+  right.back() = '\xDB';
+  ExpectText(page, w.bottom(), w.column, left, w.attribute());
+  ExpectText(page, w.bottom(), at, notice, w.attribute());
+  ExpectText(page, w.bottom(), after, right, w.attribute());
+}
+
 void ExpectWelcomeScreen(const Page& page) {
-  const Window title{2, 6, 23, 69, 14, 6, 5, "Vexkit Demo", 2};
-  ExpectEdge(page, title, 2);
-  ExpectSides(page, title);
-  ExpectText(page, 24, 6, "\xDB" + std::string(18, '\xDC'), 110);
-  ExpectText(page, 24, 25, "\xDD " + std::string(demo::kNoticeText) + " \xDE", 110);
-  ExpectText(page, 24, 56, std::string(18, '\xDC') + "\xDB", 110);
+  ExpectNoticeWindow(page, {2, 6, 23, 69, 14, 6, 5, "Vexkit Demo", 2});
 
   const Window welcome{5, 13, 16, 55, 15, 0, 5, std::string(demo::kKeyPrompt), 3};
   ExpectWindow(page, welcome);
@@ -109,45 +135,21 @@ std::string MenuItem(std::string_view text) {
   return item;
 }
 
-void AddKeyMenuPoints(ViewerScript& viewer) {
-  constexpr std::uint8_t kUp = 72;
-  viewer.at(
-      "menu", 52,
-      // The first pass of the selection loop polls before it highlights.
-      [](const Page& p) {
-        return Shows(17, 32, "\xDD  Vexkit Menu  \xDE")(p) && p.attrAt(10, 31) == 107;
-      },
-      [](platform::Machine& m) {
-        ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 107);
-      },
-      PressExtended(kUp));
-  viewer.at(
-      "menu, last item", 52, [](const Page& p) { return p.attrAt(13, 31) == 107; },
-      [](platform::Machine& m) {
-        ExpectText(Page(m.page()), 13, 31, MenuItem(" Exit Program"), 107);
-        ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 11);
-      },
-      Press('\r'));
+void AddKeyMenuLooks(Looks& looks) {
+  looks["menu"] = [](platform::Machine& m) {
+    ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 107);
+  };
+  // Up from the first item wraps to the last.
+  looks["menu-last-item"] = [](platform::Machine& m) {
+    ExpectText(Page(m.page()), 13, 31, MenuItem(" Exit Program"), 107);
+    ExpectText(Page(m.page()), 10, 31, MenuItem(" Load a File"), 11);
+  };
 }
 void ExpectScriptEnded(const HeadlessPc& pc, int status) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(demo::TextsRead(), 81);
   EXPECT_TRUE(pc.host.scriptDone()) << pc.host.stepsLeft() << " steps of the viewer left";
   ExpectBlank(Page(pc.machine.page()), 1, 1, 25, 80, 0x07);
-}
-
-std::uint64_t ReachedAt(const ViewerScript& viewer, const std::string& name) {
-  const auto& names = viewer.reached();
-  const auto at = std::find(names.begin(), names.end(), name);
-  if (at == names.end()) {
-    ADD_FAILURE() << "the point " << name << " was not reached";
-    return 0;
-  }
-  return viewer.reachedAt()[static_cast<std::size_t>(at - names.begin())];
-}
-
-std::uint64_t Gap(const ViewerScript& viewer, const std::string& from, const std::string& to) {
-  return ReachedAt(viewer, to) - ReachedAt(viewer, from);
 }
 
 }  // namespace vxk::testing

@@ -35,6 +35,8 @@ class TmuxPane {
   bool start(const std::string& command, int columns = 80, int rows = 25);
   /// What the pane shows, one line per row.
   std::string screen();
+  /// The same with the colours, as the escape sequences that set them.
+  std::string screenInColour();
   /// A tmux format of the pane, such as #{alternate_on}.
   std::string flag(const std::string& format);
   /// Keys by tmux's names, such as "Space" or "Up Enter".

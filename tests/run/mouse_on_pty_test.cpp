@@ -1,5 +1,5 @@
-// The mouse routines fed by a terminal's SGR mouse reports: a program on the
-// terminal backend answers questions about the mouse on its bottom row, and
+// The mouse routines fed by a terminal's SGR mouse reports: a program run
+// on the terminal answers questions about the mouse on its bottom row, and
 // an independent emulator shows where the driver's cursor is drawn. The
 // terminal is larger than the page, so every report also passes through the
 // centring of the page.
@@ -8,15 +8,11 @@
 
 #include <string>
 
-#include "mouse/mouse.h"
-#include "platform/current.h"
-#include "platform/hosts/terminal/terminal_host.h"
-#include "platform/machine.h"
-#include "platform/page_cell.h"
-#include "pty_process.h"
-#include "pty_screen.h"
+#include "hosts/terminal/pty_process.h"
+#include "hosts/terminal/pty_screen.h"
+#include "vxk/vxk.h"
 
-namespace vxk::platform::terminal {
+namespace vxk {
 namespace {
 
 using testing::PtyProcess;
@@ -35,27 +31,27 @@ std::string Answer(char command) {
   switch (command) {
     case 'c': {  // the first click that MouseClick reports within a few calls
       for (int call = 0; call < 8 && a == 0 && b == 0 && c == 0; ++call) {
-        mouse::MouseClick(a, b, c);
+        MouseClick(a, b, c);
       }
       return "click " + Flags(a, b, c);
     }
     case 'b':
-      mouse::MouseButtons(a, b, c);
+      MouseButtons(a, b, c);
       return "buttons " + Flags(a, b, c);
     case 'p':
-      mouse::MousePosition(a, b, 1);
+      MousePosition(a, b, 1);
       return "position " + std::to_string(a) + " " + std::to_string(b);
     case 'l':
-      mouse::MouseLimits(5, 10, 15, 40, 1);
+      MouseLimits(5, 10, 15, 40, 1);
       return "limits";
     case 'e':
-      mouse::MouseExclude(7, 14, 9, 31, 1);
+      MouseExclude(7, 14, 9, 31, 1);
       return "exclude";
     case 'v':
-      mouse::MouseVisible(1);
+      MouseVisible(1);
       return "visible";
     case 'm':
-      mouse::MouseLocate(3, 4, 1);
+      MouseLocate(3, 4, 1);
       return "located";
     default:
       return "sync";
@@ -64,29 +60,21 @@ std::string Answer(char command) {
 
 // Shows the cursor as a bright white smiley on red, then answers each
 // command key on row 25 as "#<count> <answer>"; q ends it.
-int MouseProgram() {
-  TerminalHost host;
-  if (host.start()) return 50;
-  Machine machine(host);
-  MachineInstallation installation(machine);
+void MouseProgram() {
   std::int16_t mode = 0;
-  mouse::MouseReset(mode);
-  mouse::MouseCursor(15, 4, 2);
-  mouse::MouseVisible(1);
+  MouseReset(mode);
+  MouseCursor(15, 4, 2);
+  MouseVisible(1);
   int count = 0;
   for (std::string answer = "ready";;) {
     std::string line = "#" + std::to_string(count++) + " " + answer;
     line.resize(40, ' ');
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const int column = 1 + static_cast<int>(i);
-      const Cell shown = CellAt(machine.page(), kRows, column);
-      SetCell(machine.page(), kRows, column, {static_cast<std::uint8_t>(line[i]), shown.attribute});
+    PrtScrn(line, 25, 1, 0x07);
+    std::string key;
+    while ((key = ReadKey()).empty()) {
     }
-    std::optional<PcKey> key;
-    while (!(key = machine.readKey())) {
-    }
-    if (key->character == 'q') return 0;
-    answer = Answer(static_cast<char>(key->character));
+    if (key == "q") return;
+    answer = Answer(key.front());
   }
 }
 
@@ -127,7 +115,8 @@ class MouseOnPty : public ::testing::Test {
   }
   bool cursorShown() const { return screen_.contents().find("☻") != std::string::npos; }
 
-  PtyProcess process_ = PtyProcess::Fork(kTerminalRows, kTerminalColumns, MouseProgram);
+  PtyProcess process_ =
+      PtyProcess::Fork(kTerminalRows, kTerminalColumns, [] { return RunOnTerminal(MouseProgram); });
   PtyScreen screen_{process_, kTerminalRows, kTerminalColumns};
   int asked_ = 0;
 };
@@ -218,4 +207,4 @@ TEST_F(MouseOnPty, CursorHidesInTheExclusionAreaUntilShownAgain) {
 }
 
 }  // namespace
-}  // namespace vxk::platform::terminal
+}  // namespace vxk
