@@ -74,6 +74,13 @@ class MouseDriver {
       if (!visible || cell != cellIndex) return under;
       return Cell::OfWord(ApplyCursorMasks(under.word(), screenMask, cursorMask));
     }
+    /// Whether the two draw the same over any page: a hidden cursor shows
+    /// nothing, wherever it is and whatever its shape.
+    bool looksLike(const CursorOverlay& other) const {
+      if (!visible || !other.visible) return visible == other.visible;
+      return cellIndex == other.cellIndex && screenMask == other.screenMask &&
+             cursorMask == other.cursorMask;
+    }
   };
   /// Where and how the text cursor is drawn over the page right now.
   CursorOverlay overlay() const;

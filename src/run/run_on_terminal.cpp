@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
@@ -28,7 +29,12 @@ TerminalHost::Options HostOptions(const TerminalOptions& options) {
 }  // namespace
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
-  TerminalHost host(HostOptions(options));
+  TerminalHost::Options hostOptions = HostOptions(options);
+  if (hostOptions.badEnvironment) {
+    std::fprintf(stderr, "%s: %s.\n", options.name.c_str(), hostOptions.badEnvironment->c_str());
+    return 2;
+  }
+  TerminalHost host(std::move(hostOptions));
   if (auto error = host.start()) {
     std::fprintf(stderr, "%s: %s; it needs a terminal to run in.\n", options.name.c_str(),
                  error->c_str());
@@ -37,7 +43,9 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
   try {
     platform::Machine machine(host, platform::Machine::Options{options.mouse});
     platform::MachineInstallation installation(machine);
-    return screen::RunProgram(program);
+    const int status = screen::RunProgram(program);
+    host.showFinalPage(machine);
+    return status;
   } catch (const std::exception& e) {
     host.stop();  // the message must land on the user's screen, not the page
     std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());

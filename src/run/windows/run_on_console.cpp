@@ -23,7 +23,9 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
   try {
     platform::Machine machine(host, platform::Machine::Options{options.mouse});
     platform::MachineInstallation installation(machine);
-    return screen::RunProgram(program);
+    const int status = screen::RunProgram(program);
+    host.showFinalPage(machine);
+    return status;
   } catch (const std::exception& e) {
     host.stop();  // the message must land on the user's screen, not the page
     std::fprintf(stderr, "%s: %s\n", options.name.c_str(), e.what());
