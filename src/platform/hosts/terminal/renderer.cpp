@@ -152,16 +152,19 @@ void Renderer::drawRow(int row) {
 
 // How many cells after (row, column) to draw by repeating its glyph: the
 // run of the same look up to its last changed cell, when the terminal
-// repeats glyphs of its kind and REP is shorter than the glyphs. The run
-// stops short of the terminal's last column, where terminals differ on
-// where a repeat leaves the cursor.
+// repeats glyphs of its kind and REP is shorter than the glyphs. A repeat
+// neither reaches the terminal's last column nor leaves the cursor there:
+// terminals differ on where it leaves the cursor then (libvterm 0.1.4 takes
+// a repeat that stops just short of the last column for one that filled it,
+// and with autowrap on wraps the next glyph to the next row).
 int Renderer::repeatable(int row, int column) const {
   const int base = RowStart(row);
   const Look look = desired_[base + column];
   const int bytes = glyphBytes(look);
   if (!(bytes == 1 ? repeat_.ascii : repeat_.multibyte)) return 0;
   int end = column + 1;
-  while (end < kColumns && originColumn_ + end < size_.columns && desired_[base + end] == look) {
+  while (end < kColumns && originColumn_ + end + 1 < size_.columns &&
+         desired_[base + end] == look) {
     ++end;
   }
   while (end > column + 1 && shown_[base + end - 1] == look) --end;
