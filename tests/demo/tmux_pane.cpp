@@ -56,8 +56,12 @@ bool TmuxPane::start(const std::string& command, int columns, int rows) {
              .first == 0;
 }
 
-std::string TmuxPane::screen() {
-  return run("capture-pane -p -t demo").second;
+std::string TmuxPane::screen(bool colours) {
+  return run(colours ? "capture-pane -p -e -t demo" : "capture-pane -p -t demo").second;
+}
+
+void TmuxPane::logOutput(const std::filesystem::path& file) {
+  run("pipe-pane -o -t demo " + ShellQuote("cat >> " + ShellQuote(file.string())));
 }
 
 std::string TmuxPane::flag(const std::string& format) {

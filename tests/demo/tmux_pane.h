@@ -33,8 +33,11 @@ class TmuxPane {
 
   /// Starts `command` in a pane of `columns` x `rows`.
   bool start(const std::string& command, int columns = 80, int rows = 25);
-  /// What the pane shows, one line per row.
-  std::string screen();
+  /// What the pane shows, one line per row; `colours`: with the escape
+  /// sequences of its colours and attributes.
+  std::string screen(bool colours = false);
+  /// Appends what the program in the pane writes from now on to `file`.
+  void logOutput(const std::filesystem::path& file);
   /// A tmux format of the pane, such as #{alternate_on}.
   std::string flag(const std::string& format);
   /// Keys by tmux's names, such as "Space" or "Up Enter".
