@@ -61,7 +61,8 @@ void AddShadowStyles(std::vector<Point>& points, Path path) {
 const char kMenuTitle[] = "\xDD  Vexkit Menu  \xDE";
 
 void AddKeyMenu(std::vector<Point>& points) {
-  // The menu's first pass polls before it highlights the first item.
+  // The menu's first pass polls before it highlights the first item; what
+  // a viewer sees is the menu with its highlight.
   points.push_back({"menu", 52, Both(Shows(17, 32, kMenuTitle), Attribute(10, 31, 107)),
                     PressExtended(kUpArrow)});
   points.push_back({"menu-last-item", 52, Attribute(13, 31, 107), Press('\r')});
@@ -69,7 +70,9 @@ void AddKeyMenu(std::vector<Point>& points) {
 
 void AddMouseMenu(std::vector<Point>& points) {
   auto highlighted = [](int row) { return Both(Attribute(row, 31, 107), Attribute(8, 25, 14)); };
-  points.push_back({"menu", 52, Shows(17, 32, kMenuTitle), MoveTo(12, 31)});
+  // As with keys, the first item highlighted: the menu as a viewer sees it,
+  // hosts showing only whole frames.
+  points.push_back({"menu", 52, Both(Shows(17, 32, kMenuTitle), highlighted(10)), MoveTo(12, 31)});
   // A jump of two rows moves the highlight by one item.
   points.push_back({"menu-second-item", 52, highlighted(11), Click(kLeft)});
   points.push_back(
