@@ -109,6 +109,10 @@ class MouseDriver {
   std::uint16_t buttons() const { return buttons_; }
   /// Button changes not yet taken by a position query.
   std::size_t queuedButtonChanges() const { return buttonChanges_.size(); }
+  /// Whether a button change has yet to be reported as often as each is
+  /// (kQueriesPerQueuedChange): one queued, or the one taken last before
+  /// its last report. A click a program asks for is complete only then.
+  bool buttonReportsOwed() const { return !buttonChanges_.empty() || queriesBeforeNextChange_ > 0; }
   const Limits& limits() const { return limits_; }
   std::uint16_t screenMask() const { return screenMask_; }
   std::uint16_t cursorMask() const { return cursorMask_; }

@@ -33,10 +33,11 @@ void PollPacer::observe(const Machine& machine, Millis now, bool inputArrived) {
   const std::uint32_t queries = driver.callCount(MouseFunction::PositionAndButtons);
   pollsSinceQuery_ = queries != queries_ ? 0 : CountOn(pollsSinceQuery_);
   queries_ = queries;
-  // A program that asks for clicks takes one queued change per query or
-  // two: until it has them all, a rest would only hold its answer back. One
-  // that does not ask (it waits for a key alone) is no reason to stay awake.
-  const bool takingClicks = driver.queuedButtonChanges() > 0 && pollsSinceQuery_ < kSettlingPolls;
+  // A program that asks for clicks sees each button change in a query or
+  // two: until it has seen them all, a rest would only hold its answer
+  // back. One that does not ask (it waits for a key alone) is no reason to
+  // stay awake.
+  const bool takingClicks = driver.buttonReportsOwed() && pollsSinceQuery_ < kSettlingPolls;
 
   const bool activity = inputArrived || changed;
   if (activity) lastActivity_ = now;

@@ -12,8 +12,8 @@
 //   waited kLongestUnshown.
 // - No rest while something is under way: for a few polls after input came
 //   or the page changed (the program has yet to answer), and while the mouse
-//   driver holds button changes that a program asking for them has yet to
-//   take (each takes a query or two).
+//   driver owes a program that asks for them reports of button changes
+//   (each is reported to two queries).
 // - A program that neither reads the clock nor changes the page over a run
 //   of polls waits for input alone: it sleeps until input comes, with no
 //   timer at all. A program that reads the clock rests in its ticks

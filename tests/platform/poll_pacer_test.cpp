@@ -39,11 +39,6 @@ class PollPacerTest : public ::testing::Test {
   void draw(int cell, char c) {
     SetCell(machine_.page(), cell, {static_cast<std::uint8_t>(c), 0x1E});
   }
-  void askForButtons() {
-    CpuRegisters regs;
-    regs.ax = AxFor(MouseFunction::PositionAndButtons);
-    machine_.mouseDriver().handle(regs);
-  }
 
   NoHost host_;
   Machine machine_{host_};
@@ -106,29 +101,58 @@ TEST_F(PollPacerTest, NoRestRightAfterInput) {
   EXPECT_EQ(pacer_.rest(now_).kind, Kind::None);
 }
 
-// A click comes as a press and a release at once; each takes one or two
-// position queries. While the program asks, no poll rests; a program that
-// does not ask (it waits for a key) is no reason to stay awake.
-TEST_F(PollPacerTest, NoRestWhileAProgramTakesQueuedClicks) {
-  settle();
-  machine_.mouseDriver().buttonsChanged(1);
-  machine_.mouseDriver().buttonsChanged(0);
-  poll(true);
-  for (int pass = 0; pass < 20 && machine_.mouseDriver().queuedButtonChanges() > 0; ++pass) {
-    askForButtons();  // the click
-    poll();
-    EXPECT_EQ(pacer_.rest(now_).kind, Kind::None) << "pass " << pass;
-    poll();  // the key
-    EXPECT_EQ(pacer_.rest(now_).kind, Kind::None) << "pass " << pass;
-    poll();  // the clock
-    EXPECT_EQ(pacer_.rest(now_).kind, Kind::None) << "pass " << pass;
+// The menu's pass asks for a click, then the position, then a key; a click
+// comes as a press and its release at once, into whichever of those polls
+// rested. Each button state is reported to two queries, and the click is
+// complete when the release has been seen by the click's query: no poll
+// rests before the pass that saw it is over and the menu can answer.
+TEST(PollPacerClicks, NoRestUntilTheProgramHasSeenTheClick) {
+  for (int restedAt = 0; restedAt < 3; ++restedAt) {
+    SCOPED_TRACE("the click came in poll " + std::to_string(restedAt) + " of the pass");
+    NoHost host;
+    Machine machine(host);
+    PollPacer pacer;
+    MouseDriver& driver = machine.mouseDriver();
+    const auto query = [&] {
+      CpuRegisters regs;
+      regs.ax = AxFor(MouseFunction::PositionAndButtons);
+      driver.handle(regs);
+      return regs.bx;
+    };
+    std::uint16_t latch = 0;
+    bool clicked = false, came = false;
+    for (int poll = 0; poll < 60 && !(clicked && poll % 3 == 0); ++poll) {
+      const int phase = poll % 3;
+      pacer.observe(machine, 1000, false);
+      if (!came && poll >= 30 && phase == restedAt) {
+        ASSERT_NE(pacer.rest(1000).kind, Kind::None) << "the menu waits";
+        driver.buttonsChanged(1);
+        driver.buttonsChanged(0);
+        pacer.inputDuringRest(1000);
+        came = true;
+      } else if (came) {
+        ASSERT_EQ(pacer.rest(1000).kind, Kind::None) << "poll " << poll;
+      }
+      if (phase == 0) {  // the click
+        const std::uint16_t now = query();
+        if (now != 0) latch = now;
+        if (latch != now) clicked = true;
+      } else if (phase == 1) {  // the position
+        query();
+      }
+    }
+    EXPECT_TRUE(clicked);
   }
-  EXPECT_EQ(machine_.mouseDriver().queuedButtonChanges(), 0u);
+}
 
+// A program that does not ask for the buttons (it waits for a key) is no
+// reason to stay awake, whatever the driver holds.
+TEST_F(PollPacerTest, ButtonChangesNobodyAsksForDoNotKeepItAwake) {
+  settle();
   machine_.mouseDriver().buttonsChanged(2);
   poll(true);
   for (int i = 0; i <= kSettling; ++i) poll();
-  EXPECT_NE(pacer_.rest(now_).kind, Kind::None) << "nobody asks for the button";
+  EXPECT_NE(pacer_.rest(now_).kind, Kind::None);
 }
 
 TEST_F(PollPacerTest, AWaitForInputAloneNeedsNoTimer) {
