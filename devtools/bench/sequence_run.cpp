@@ -33,12 +33,14 @@ double SequenceRun::totalMicroseconds() const {
   return sum;
 }
 
-SequenceRun RunOurs(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame) {
+SequenceRun RunOurs(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame,
+                    platform::terminal::RepeatSupport repeat) {
   SequenceRun run;
   run.renderer = "vexkit";
   const std::size_t drainedBefore = terminal.drained();
   platform::terminal::Renderer renderer;
   renderer.resize({25, 80});
+  renderer.allowRepeat(repeat);
   const platform::MouseDriver::CursorOverlay none{};
   for (const platform::TextPage& page : frames) {
     const WriteCounts before = ProcessWrites();

@@ -10,6 +10,7 @@
 
 #include "bench/page_file.h"
 #include "bench/pty_sink.h"
+#include "platform/hosts/terminal/render_style.h"
 
 namespace vxk::bench {
 
@@ -33,8 +34,10 @@ struct SequenceRun {
 /// Called after each frame has been written and timed, with its index.
 using AfterFrame = std::function<void(std::size_t)>;
 
-/// Our renderer, writing each frame the way the terminal host does.
-SequenceRun RunOurs(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame = {});
+/// Our renderer, writing each frame the way the terminal host does, with
+/// REP for the kinds of glyph in `repeat`.
+SequenceRun RunOurs(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame = {},
+                    platform::terminal::RepeatSupport repeat = {});
 
 /// ncursesw with 16 colours and the same glyphs, one doupdate per frame.
 SequenceRun RunNcurses(const Frames& frames, PtySink& terminal, const AfterFrame& afterFrame = {});

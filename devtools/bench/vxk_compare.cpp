@@ -25,7 +25,8 @@ using namespace vxk::bench;
 constexpr const char* kUsage =
     "Usage: vxk-compare [--runs N] [--svg FILE] [--csv FILE] [PAGES...]\n"
     "Shows each sequence through our renderer and through ncursesw on an 80x25\n"
-    "pseudo-terminal and prints bytes, write calls and time per frame, with the\n"
+    "pseudo-terminal and prints bytes (ours without REP, with REP of ASCII glyphs\n"
+    "and with REP of every glyph), write calls and time per frame, with the\n"
     "least bytes an encoder could send. PAGES are page files to add to the\n"
     "demonstration's own sequences. Times are the best of N runs (default 5).\n"
     "--svg draws bytes per frame over the demonstration's paths; --csv writes\n"
@@ -57,9 +58,17 @@ std::optional<Settings> Parse(int argc, char** argv) {
   return s;
 }
 
+// REP as terminals take it: not at all (the terminals that do not answer
+// the question), for ASCII glyphs (tmux before 3.5), for every glyph
+// (libvterm, xterm).
+constexpr vxk::platform::terminal::RepeatSupport kAsciiRepeats{true, false},
+    kAllRepeats{true, true};
+
 struct Compared {
   std::string name;
   SequenceRun ours, theirs;
+  std::size_t oursAsciiRep = 0, oursRep = 0;  // bytes with REP
+  std::vector<std::size_t> repFrames;         // each frame's, with REP of every glyph
   std::vector<std::size_t> bound;
   double oursMicros = 0, theirsMicros = 0, oursEncodeMicros = 0;  // best runs
 
@@ -95,6 +104,10 @@ Compared Compare(const NamedFrames& sequence, int runs, PtySink& terminal) {
       c.theirs = std::move(theirs);
     }
   }
+  c.oursAsciiRep = RunOurs(sequence.frames, terminal, {}, kAsciiRepeats).totalBytes();
+  const SequenceRun withRep = RunOurs(sequence.frames, terminal, {}, kAllRepeats);
+  c.oursRep = withRep.totalBytes();
+  for (const auto& frame : withRep.frames) c.repFrames.push_back(frame.bytes);
   return c;
 }
 
@@ -106,13 +119,17 @@ void Print(const Compared& c) {
   const double frames = static_cast<double>(c.ours.frames.size());
   const auto oursBytes = static_cast<double>(c.ours.totalBytes());
   const auto theirsBytes = static_cast<double>(c.theirs.totalBytes());
+  const auto bound = static_cast<double>(c.boundTotal());
   std::printf(
-      "%-22s %6.0f | %9.0f %9.0f %6.3f | %9zu %6.3f | %5zu/%-2zu %5zu/%-2zu |"
-      " %7.2f %7.2f %6.3f  (%6.2f)\n",
-      c.name.c_str(), frames, oursBytes, theirsBytes, Ratio(oursBytes, theirsBytes), c.boundTotal(),
-      Ratio(oursBytes, static_cast<double>(c.boundTotal())), c.ours.totalWrites(),
-      MaxWrites(c.ours), c.theirs.totalWrites(), MaxWrites(c.theirs), c.oursMicros / frames,
-      c.theirsMicros / frames, Ratio(c.oursMicros, c.theirsMicros), c.oursEncodeMicros / frames);
+      "%-22s %6.0f | %9.0f %9zu %9zu %9.0f | %6.3f %6.3f %6.3f | %9.0f %6.3f %6.3f %6.3f |"
+      " %5zu/%-2zu %5zu/%-2zu | %7.2f %7.2f %6.3f  (%6.2f)\n",
+      c.name.c_str(), frames, oursBytes, c.oursAsciiRep, c.oursRep, theirsBytes,
+      Ratio(oursBytes, theirsBytes), Ratio(static_cast<double>(c.oursAsciiRep), theirsBytes),
+      Ratio(static_cast<double>(c.oursRep), theirsBytes), bound, Ratio(oursBytes, bound),
+      Ratio(static_cast<double>(c.oursAsciiRep), bound),
+      Ratio(static_cast<double>(c.oursRep), bound), c.ours.totalWrites(), MaxWrites(c.ours),
+      c.theirs.totalWrites(), MaxWrites(c.theirs), c.oursMicros / frames, c.theirsMicros / frames,
+      Ratio(c.oursMicros, c.theirsMicros), c.oursEncodeMicros / frames);
   if (c.ours.drainedBytes != c.ours.totalBytes() ||
       c.theirs.drainedBytes != c.theirs.totalBytes()) {
     std::printf("%-22s note: the terminal received %zu (ours) and %zu (ncurses) bytes\n", "",
@@ -122,33 +139,35 @@ void Print(const Compared& c) {
 
 void WriteCsv(const std::string& path, const std::vector<Compared>& all) {
   std::ofstream out(path);
-  out << "sequence,frame,ours_bytes,ncurses_bytes,bound_bytes,ours_writes,ncurses_writes,"
-         "ours_us,ncurses_us\n";
+  out << "sequence,frame,ours_bytes,ours_rep_bytes,ncurses_bytes,bound_bytes,ours_writes,"
+         "ncurses_writes,ours_us,ncurses_us\n";
   for (const auto& c : all) {
     for (std::size_t i = 0; i < c.ours.frames.size(); ++i) {
       const auto& o = c.ours.frames[i];
       const auto& t = c.theirs.frames[i];
-      out << c.name << ',' << i << ',' << o.bytes << ',' << t.bytes << ',' << c.bound[i] << ','
-          << o.writes << ',' << t.writes << ',' << o.microseconds << ',' << t.microseconds << '\n';
+      out << c.name << ',' << i << ',' << o.bytes << ',' << c.repFrames[i] << ',' << t.bytes << ','
+          << c.bound[i] << ',' << o.writes << ',' << t.writes << ',' << o.microseconds << ','
+          << t.microseconds << '\n';
     }
   }
 }
 
 void WriteSvg(const std::string& path, const std::vector<Compared>& all) {
-  PlotLine ours{"vexkit", "#1f5fbf", {}}, theirs{"ncurses", "#d0452b", {}},
-      bound{"lower bound", "#555555", {}, true};
+  PlotLine ours{"vexkit", "#1f5fbf", {}}, rep{"vexkit with REP", "#2a9d4b", {}},
+      theirs{"ncurses", "#d0452b", {}}, bound{"lower bound", "#555555", {}, true};
   std::vector<PlotMark> marks;
   for (const auto& c : all) {
     if (!c.name.starts_with("demo-")) continue;
     marks.push_back({static_cast<double>(ours.values.size()), c.name.substr(5)});
     for (std::size_t i = 0; i < c.ours.frames.size(); ++i) {
       ours.values.push_back(static_cast<double>(c.ours.frames[i].bytes));
+      rep.values.push_back(static_cast<double>(c.repFrames[i]));
       theirs.values.push_back(static_cast<double>(c.theirs.frames[i].bytes));
       bound.values.push_back(static_cast<double>(c.bound[i]));
     }
   }
   std::ofstream(path) << BytesPerFramePlot("Bytes per frame over the demonstration's three paths",
-                                           {theirs, ours, bound}, marks);
+                                           {theirs, ours, rep, bound}, marks);
 }
 
 }  // namespace
@@ -180,11 +199,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vxk-compare: %s\n", e.what());
     return 1;
   }
-  std::printf("%-22s %6s | %9s %9s %6s | %9s %6s | %-8s %-8s | %7s %7s %6s  %s\n", "sequence",
-              "frames", "bytes:us", "ncurses", "ratio", "bound", "us/bnd", "writes", "ncurses",
-              "us/frm", "ncurses", "ratio", "(encode only)");
-  std::printf("%-22s %6s | %26s | %16s | %-17s | %s\n", "", "", "", "", "total/most a frame",
-              "microseconds per frame, best run");
+  std::printf("%-22s %6s | %9s %9s %9s %9s | %-20s | %9s %-20s | %-8s %-8s | %7s %7s %6s  %s\n",
+              "sequence", "frames", "bytes:us", "ascii-rep", "rep", "ncurses",
+              "us/ncurses: -,a,rep", "bound", "us/bound: -,a,rep", "writes", "ncurses", "us/frm",
+              "ncurses", "ratio", "(encode only)");
+  std::printf("%-22s %6s | %-39s | %20s | %30s | %-17s | %s\n", "", "",
+              "REP: none, ASCII glyphs, every glyph", "", "", "total/most a frame",
+              "microseconds per frame, best run, no REP");
   for (const auto& c : all) Print(c);
   if (!settings->csv.empty()) WriteCsv(settings->csv, all);
   if (!settings->svg.empty()) WriteSvg(settings->svg, all);

@@ -75,6 +75,9 @@ bool DemoOnPty::readFor(Clock::duration limit, Clock::time_point* readyAt,
     return false;
   }
   if (firstOutput_ == Clock::time_point{}) firstOutput_ = readyNow;
+  constexpr std::size_t kRecentKept = 64 * 1024;
+  recent_.append(buffer_.data(), static_cast<std::size_t>(n));
+  if (recent_.size() > kRecentKept) recent_.erase(0, recent_.size() - kRecentKept);
   if (bytes != nullptr) *bytes = std::string_view(buffer_.data(), static_cast<std::size_t>(n));
   return true;
 }
@@ -107,6 +110,15 @@ bool DemoOnPty::settle(Clock::duration quiet, Clock::duration limit) {
 
 bool DemoOnPty::firstByte(Clock::duration limit, Clock::time_point& at) {
   return readFor(limit, &at);
+}
+
+long DemoOnPty::voluntarySwitches() const {
+  std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(24));
+  }
+  return -1;
 }
 
 double DemoOnPty::processorSeconds() const {

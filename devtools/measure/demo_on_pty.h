@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vxk::measure {
@@ -37,6 +38,13 @@ class DemoOnPty {
   Clock::time_point started() const { return started_; }
   Clock::time_point firstOutput() const { return firstOutput_; }
 
+  /// Everything read since the last call (at most its last 64 KiB), for
+  /// finding a screen's text.
+  std::string takeRecent() { return std::exchange(recent_, {}); }
+
+  /// How many times the demo has gone to sleep so far (the kernel's
+  /// voluntary context switches): each is a wake-up later.
+  long voluntarySwitches() const;
   /// Processor time (user + system) the demo has used so far, from
   /// /proc/<pid>/stat, in seconds (a clock tick's resolution).
   double processorSeconds() const;
@@ -62,6 +70,7 @@ class DemoOnPty {
   long maxResidentKib_ = -1;
   Clock::time_point started_, firstOutput_;
   std::string seen_;
+  std::string recent_;
   std::array<char, 8192> buffer_{};  // the output's tail, for markers split across reads
   int master_ = -1;
   bool ended_ = false;

@@ -20,39 +20,56 @@ double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// Keys that move the demo on from wherever it waits: any key ends a wait,
+// Enter and Down drive the menu, n answers the mouse question.
+const std::vector<std::string> kKeys = {" ", "\r", "\x1b[B", "n"};
+
+// Waits `seconds` with nothing typed and prints what the demo cost meanwhile.
+void MeasureQuiet(DemoOnPty& demo, double seconds, const char* what) {
+  const double coarse0 = demo.processorSeconds(), fine0 = demo.processorSecondsFine();
+  const long switches0 = demo.voluntarySwitches();
+  const auto start = Clock::now();
+  const auto duration =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  demo.settle(duration, duration);
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double coarse = demo.processorSeconds() - coarse0;
+  std::printf("  %s, over %.1f s:\n", what, wall);
+  std::printf("    wake-ups:              %.2f a second (%ld in all)\n",
+              static_cast<double>(demo.voluntarySwitches() - switches0) / wall,
+              demo.voluntarySwitches() - switches0);
+  std::printf("    /proc/<pid>/stat:      %.2f %% of one core (%.0f ms of processor time)\n",
+              100 * coarse / wall, 1000 * coarse);
+  if (fine0 >= 0) {
+    const double fine = demo.processorSecondsFine() - fine0;
+    std::printf("    /proc/<pid>/schedstat: %.3f %% of one core (%.2f ms of processor time)\n",
+                100 * fine / wall, 1000 * fine);
+  }
+}
+
+}  // namespace
+
 double Quantile(std::vector<double> samples, double q) {
   std::sort(samples.begin(), samples.end());
   return samples[std::min(samples.size() - 1, static_cast<std::size_t>(q * samples.size()))];
 }
 
-// Keys that move the demo on from wherever it waits: any key ends a wait,
-// Enter and Down drive the menu, n answers the mouse question.
-const std::vector<std::string> kKeys = {" ", "\r", "\x1b[B", "n"};
-
-}  // namespace
-
-// The demo's first screen waits for a key without limit: the idle state.
-void MeasureIdle(const Settings& s) {
-  DemoOnPty demo({s.demo});
+// The first screen waits for a key without limit; once a key has moved it
+// on (no mouse driver, so no question), the same screen waits for a key or
+// a minute, reading the clock as it does.
+void MeasureWaits(const Settings& s) {
+  DemoOnPty demo({s.demo, "--no-mouse"});
   if (!demo.settle(1s, 20s)) {
-    std::printf("idle: the demo did not come to rest\n");
+    std::printf("waits: the demo did not come to rest\n");
     return;
   }
-  const double coarse0 = demo.processorSeconds(), fine0 = demo.processorSecondsFine();
-  const auto start = Clock::now();
-  const auto duration =
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.idleSeconds));
-  demo.settle(duration, duration);
-  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  const double coarse = demo.processorSeconds() - coarse0;
-  std::printf("Idle processor use over %.1f s, the demo waiting for a key:\n", wall);
-  std::printf("  /proc/<pid>/stat:      %.2f %% of one core (%.0f ms of processor time)\n",
-              100 * coarse / wall, 1000 * coarse);
-  if (fine0 >= 0) {
-    const double fine = demo.processorSecondsFine() - fine0;
-    std::printf("  /proc/<pid>/schedstat: %.3f %% of one core (%.2f ms of processor time)\n",
-                100 * fine / wall, 1000 * fine);
-  }
+  std::printf("Waiting with nothing typed, a second after the screen last changed:\n");
+  MeasureQuiet(demo, s.idleSeconds, "for a key alone (the welcome screen)");
+  demo.type(" ");
+  if (!demo.settle(1s, 20s)) return;
+  // The minute's wait ends by itself: measured well within it.
+  MeasureQuiet(demo, std::min(s.idleSeconds, 45.0),
+               "for a key or a minute (the same screen again)");
 }
 
 void MeasureLatency(const Settings& s) {

@@ -100,7 +100,8 @@ const char kMenuTitle[] = "\xDD  Vexkit Menu  \xDE";
 constexpr int kHighlight = 107;
 
 void AddKeyMenu(std::vector<Point>& points) {
-  // The menu's first pass polls before it highlights the first item.
+  // The menu's first pass polls before it highlights the first item; what
+  // a viewer sees is the menu with its highlight.
   points.push_back(
       {"menu", Shows(17, 32, kMenuTitle) + Attribute(10, 31, kHighlight), PressExtended(kUpArrow)});
   points.push_back({"menu-last-item", Attribute(13, 31, kHighlight), Press('\r')});
@@ -109,7 +110,9 @@ void AddKeyMenu(std::vector<Point>& points) {
 void AddMouseMenu(std::vector<Point>& points) {
   // The bar on the item's row, and the menu's own colours around it.
   auto highlighted = [](int row) { return Attribute(row, 31, kHighlight) + Attribute(8, 25, 14); };
-  points.push_back({"menu", Shows(17, 32, kMenuTitle), MoveTo(12, 31)});
+  // As with keys, the first item highlighted: the menu as a viewer sees it,
+  // hosts showing only whole frames.
+  points.push_back({"menu", Shows(17, 32, kMenuTitle) + highlighted(10), MoveTo(12, 31)});
   // A jump of two rows moves the highlight by one item.
   points.push_back({"menu-second-item", highlighted(11), Click(kLeftButton)});
   points.push_back(

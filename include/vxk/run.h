@@ -48,12 +48,17 @@ struct TerminalOptions {
 ///    "<name>: cannot start: a program is already running in this process
 ///    ..." is written to standard error, after the running program's
 ///    RunOnTerminal has given the terminal back when there is one.
+///  - 2 when VXK_REP is set to something other than auto, on or off (said
+///    on standard error; nothing else happens).
 /// The terminal is given back as it was on every way out; on a terminating
 /// signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) the process then ends by that
 /// signal, status 128 + its number in a shell. Write your own output after
-/// RunOnTerminal returns: while it runs, the screen is the page's. ESCDELAY
-/// sets how many milliseconds a lone Esc waits for the rest of a key's
-/// sequence (5 to 2000, 50 when unset).
+/// RunOnTerminal returns: while it runs, the screen is the page's. The page
+/// the program leaves at its end is drawn before the terminal is given back.
+/// ESCDELAY sets how many milliseconds a lone Esc waits for the rest of a
+/// key's sequence (5 to 2000, 50 when unset); VXK_REP whether runs of one
+/// glyph are sent with REP (ESC [ n b): auto (when unset) where the terminal
+/// proves it repeats them, on, or off.
 ///
 /// The PC's time of day is the local time when the run starts, carried on
 /// by a clock that cannot jump: setting the system clock, or a change to or
@@ -61,7 +66,8 @@ struct TerminalOptions {
 ///
 /// On Windows the terminal is the console: "not a console" in place of "not
 /// a terminal", Ctrl-Break in place of the signals, the console's colours
-/// set to the VGA's (the palette has no effect there) and no ESCDELAY.
+/// set to the VGA's (the palette has no effect there) and no ESCDELAY or
+/// VXK_REP.
 ///
 /// Built with emscripten for a web page, it runs the program on the page's
 /// canvas instead, drawn as a VGA draws the text page; `palette` and `ascii`

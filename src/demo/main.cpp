@@ -11,22 +11,29 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vxk-demo [--no-mouse] [--palette=auto|vga|16|linux|mono] [--ascii]\n"
+    "Usage: vxk-demo [--no-mouse] [--palette=auto|vga|256|16|linux|mono] [--ascii]\n"
     "\n"
     "Runs the Vexkit demonstration full-screen in this terminal (80 x 25 or larger).\n"
     "Keys and the mouse drive it; it ends by itself at the end of its script.\n"
     "\n"
     "  --no-mouse        run as a PC without a mouse driver\n"
-    "  --palette=NAME    the colours to draw with: auto (the default) chooses from\n"
-    "                    TERM, COLORTERM and NO_COLOR; vga the PC's exact colours\n"
-    "                    (24-bit); 16 the terminal's sixteen; linux the Linux\n"
-    "                    console's; mono no colour at all\n"
+    "  --palette=NAME    the colours to draw with: vga the PC's exact colours\n"
+    "                    (24-bit); 256 the nearest of the 256-colour palette's,\n"
+    "                    which terminals do not re-theme; 16 the terminal's own\n"
+    "                    sixteen; linux the Linux console's; mono no colour at all;\n"
+    "                    auto (the default) the first that fits: mono if NO_COLOR\n"
+    "                    is set, linux if TERM is linux, vga if COLORTERM is\n"
+    "                    truecolor or 24bit, 256 if TERM ends in 256color, else 16\n"
     "  --ascii           draw only ASCII characters, for terminals without UTF-8\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
     "Environment: ESCDELAY sets how many milliseconds a lone Esc waits for the\n"
-    "rest of a key's sequence (5 to 2000, 50 when unset).\n";
+    "rest of a key's sequence (5 to 2000, 50 when unset). VXK_REP sets whether runs\n"
+    "of one character are sent as the character and a repeat (ESC [ n b): auto\n"
+    "(when unset) asks the terminal with the first screen and repeats what it\n"
+    "proves it repeats, never on the Linux console, GNU screen or Apple's\n"
+    "Terminal; on always; off never.\n";
 
 struct Arguments {
   vxk::TerminalOptions terminal{.name = "vxk-demo"};

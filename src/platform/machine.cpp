@@ -30,6 +30,7 @@ std::optional<PcKey> Machine::readKey() {
 }
 
 std::uint32_t Machine::timeOfDay() {
+  ++clockReads_;
   host_.poll(*this);
   return host_.clockHundredths();
 }

@@ -51,6 +51,10 @@ class Machine {
   std::optional<PcKey> readKey();
   /// Hundredths of a second since midnight.
   std::uint32_t timeOfDay();
+  /// How many times the program has read the clock, this read counted before
+  /// its poll: a host tells a wait for a time from a wait for input alone by
+  /// whether it grows.
+  std::uint64_t clockReads() const { return clockReads_; }
 
   /// Raises software interrupt `number` with the processor registers `regs`:
   /// 10h the video firmware, 21h the operating system, 33h the mouse driver,
@@ -85,6 +89,7 @@ class Machine {
   MouseDriver mouse_;
   bool mousePresent_;
   std::uint64_t serial_;
+  std::uint64_t clockReads_ = 0;
   std::uint16_t ds_ = 0x1000, es_ = 0x1000;
   std::array<std::uint32_t, 256> raised_{};
 };

@@ -74,6 +74,13 @@ class MouseDriver {
       if (!visible || cell != cellIndex) return under;
       return Cell::OfWord(ApplyCursorMasks(under.word(), screenMask, cursorMask));
     }
+    /// Whether the two draw the same over any page: a hidden cursor shows
+    /// nothing, wherever it is and whatever its shape.
+    bool looksLike(const CursorOverlay& other) const {
+      if (!visible || !other.visible) return visible == other.visible;
+      return cellIndex == other.cellIndex && screenMask == other.screenMask &&
+             cursorMask == other.cursorMask;
+    }
   };
   /// Where and how the text cursor is drawn over the page right now.
   CursorOverlay overlay() const;
@@ -102,6 +109,10 @@ class MouseDriver {
   std::uint16_t buttons() const { return buttons_; }
   /// Button changes not yet taken by a position query.
   std::size_t queuedButtonChanges() const { return buttonChanges_.size(); }
+  /// Whether a button change has yet to be reported as often as each is
+  /// (kQueriesPerQueuedChange): one queued, or the one taken last before
+  /// its last report. A click a program asks for is complete only then.
+  bool buttonReportsOwed() const { return !buttonChanges_.empty() || queriesBeforeNextChange_ > 0; }
   const Limits& limits() const { return limits_; }
   std::uint16_t screenMask() const { return screenMask_; }
   std::uint16_t cursorMask() const { return cursorMask_; }

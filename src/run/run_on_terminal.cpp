@@ -1,7 +1,9 @@
 // RunOnTerminal: the emulated PC on this terminal for the length of one
 // program.
 
+#include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
@@ -29,8 +31,13 @@ TerminalHost::Options HostOptions(const TerminalOptions& options) {
 
 int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& options) {
   if (run::ProgramRunning()) return run::RefuseSecondRun(options.name);
+  TerminalHost::Options hostOptions = HostOptions(options);
+  if (hostOptions.badEnvironment) {
+    std::fprintf(stderr, "%s: %s.\n", options.name.c_str(), hostOptions.badEnvironment->c_str());
+    return 2;
+  }
   run::RunMessages messages;  // made before the host, written after it gave the terminal back
-  TerminalHost host(HostOptions(options));
+  TerminalHost host(std::move(hostOptions));
   if (auto error = host.start()) {
     messages.report(options.name, *error + "; it needs a terminal to run in.");
     return 1;
@@ -38,7 +45,9 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
   try {
     platform::Machine machine(host, platform::Machine::Options{options.mouse});
     platform::MachineInstallation installation(machine);
-    return screen::RunProgram(program);
+    const int status = screen::RunProgram(program);
+    host.showFinalPage(machine);
+    return status;
   } catch (const std::exception& e) {
     messages.report(options.name, e.what());
   }

@@ -43,7 +43,8 @@ const std::set<std::uint8_t>& ExtendedScanCodes() {
 struct Event {
   bool mouse = false;
   PcKey key;
-  MouseReport report;
+  MouseReport report;  // a mouse report's, or a cursor report's row and column
+  bool cursorReport = false;
   friend bool operator==(const Event&, const Event&) = default;
 };
 
@@ -67,6 +68,12 @@ class CheckingSink : public InputSink {
     }
     if (r.buttons > 7) fail("mouse buttons beyond the three: " + std::to_string(r.buttons));
     events.push_back(Event{true, {}, r});
+  }
+  // The terminal's answer to the REP probe's question: only ever on a row
+  // below the first (ESC [ 1 ; n R is F3 with a modifier), and never a key.
+  void onCursorReport(int row, int column) override {
+    if (row <= 1) fail("a cursor report on the first row: " + std::to_string(row));
+    events.push_back(Event{false, {}, MouseReport{row, column, 0}, true});
   }
   void fail(std::string what) {
     if (!failure) failure = std::move(what);

@@ -17,11 +17,18 @@ using platform::kRows;
 using platform::MouseDriver;
 using platform::TextPage;
 using platform::terminal::RenderStyle;
+using platform::terminal::RepeatSupport;
 using platform::terminal::TerminalSize;
 
 RenderStyle StyleFrom(std::uint8_t b) {
-  constexpr Palette kPalettes[] = {Palette::Vga, Palette::Sixteen, Palette::Linux, Palette::Mono};
-  return RenderStyle{kPalettes[b & 3], (b & 4) != 0};
+  constexpr Palette kPalettes[] = {Palette::Vga, Palette::Sixteen, Palette::Linux, Palette::Mono,
+                                   Palette::Xterm256};
+  return RenderStyle{kPalettes[(b & 3) + ((b & 0x20) != 0 ? 1 : 0)], (b & 4) != 0};
+}
+
+// The kinds of glyph REP repeats: bits 3 and 4 of the same byte.
+RepeatSupport RepeatFrom(std::uint8_t b) {
+  return RepeatSupport{(b & 8) != 0, (b & 16) != 0};
 }
 
 // The page as a fresh PC shows it: blanks, light grey on black.
@@ -37,9 +44,12 @@ struct Run {
   TextPage page = BlankPage();
   MouseDriver::CursorOverlay overlay;
 
-  void setStyle(RenderStyle style) {
+  void setStyle(std::uint8_t b) {
+    const RenderStyle style = StyleFrom(b);
     renderer.setStyle(style);
     terminal.requireAscii(style.ascii);
+    renderer.allowRepeat(RepeatFrom(b));
+    terminal.allowRepeat(RepeatFrom(b));
   }
 
   void step(FuzzInput& in) {
@@ -51,7 +61,7 @@ struct Run {
         break;
       }
       case 1:
-        setStyle(StyleFrom(in.byte()));
+        setStyle(in.byte());
         break;
       case 2:
         terminal.forgetCursor();
@@ -102,7 +112,7 @@ struct Run {
 std::optional<std::string> CheckRendererInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
   Run run;
-  run.setStyle(StyleFrom(in.byte()));
+  run.setStyle(in.byte());
   for (int frame = 1;; ++frame) {
     const std::string where = " (frame " + std::to_string(frame) + ")";
     if (auto broken = run.terminal.frame(run.renderer.frame(run.page, run.overlay))) {

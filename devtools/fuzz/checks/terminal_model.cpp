@@ -1,6 +1,7 @@
 #include "terminal_model.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vxk::fuzz {
@@ -64,11 +65,13 @@ void TerminalModel::resize(platform::terminal::TerminalSize size) {
 
 std::optional<std::string> TerminalModel::frame(std::string_view bytes) {
   failure_.reset();
+  lastGlyphBytes_ = 0;
   for (std::size_t at = 0; at < bytes.size() && !failure_;) {
     const auto b = static_cast<unsigned char>(bytes[at]);
     if (b == kEsc) {
       sequence(bytes, at);
     } else if (b < 0x20 || b == 0x7F) {
+      lastGlyphBytes_ = 0;
       control(b);
       ++at;
     } else if (b < 0x80) {
@@ -82,7 +85,7 @@ std::optional<std::string> TerminalModel::frame(std::string_view bytes) {
       } else if (ascii_) {
         fail("a byte beyond ASCII in ASCII-only output at byte " + std::to_string(at));
       } else {
-        print();
+        print(static_cast<int>(length));
       }
       at += std::max<std::size_t>(length, 1);
     }
@@ -133,6 +136,11 @@ bool TerminalModel::sequence(std::string_view bytes, std::size_t& at) {
   if (final < 0x40 || final > 0x7E) return fail("a control sequence without its final byte");
   const std::string_view params = bytes.substr(at + 2, end - at - 2);
   at = end + 1;
+  // Whatever the sequence, it comes between the last glyph and what follows.
+  const int glyphBytes = std::exchange(lastGlyphBytes_, 0);
+  if (final == 'b' && (params.empty() || params[0] != '?')) {
+    return repeat(std::max(Numbers(params)[0], 1L), glyphBytes);
+  }
   return csi(params, static_cast<char>(final));
 }
 
@@ -170,12 +178,6 @@ bool TerminalModel::csi(std::string_view params, char final) {
       return moveTo(row_, first);
     case 'd':
       return moveTo(first, column);
-    case 'b':  // repeat the last character
-      if (!printed_) return fail("a repeat with nothing to repeat");
-      for (long i = 0; i < first; ++i) {
-        if (!print()) return false;
-      }
-      return true;
     case 'r':  // a new scrolling region sends the cursor home
       known_ = true;
       return moveTo(1, 1);
@@ -210,14 +212,30 @@ bool TerminalModel::moveTo(long row, long column) {
   return true;
 }
 
-bool TerminalModel::print() {
+bool TerminalModel::print(int bytes) {
   if (!known_) return fail("a character written where the cursor is unknown");
   if (row_ < 1 || row_ > rows_ || column_ < 1 || column_ > columns_) {
     return fail("a character written outside the terminal, at row " + std::to_string(row_) +
                 ", column " + std::to_string(column_));
   }
   ++column_;
-  printed_ = true;
+  lastGlyphBytes_ = bytes;
+  return true;
+}
+
+// REP (ESC [ n b), `glyphBytes` the length of the glyph written just before
+// it, 0 when anything else came in between.
+bool TerminalModel::repeat(long count, int glyphBytes) {
+  if (glyphBytes == 0) return fail("a repeat not straight after its glyph");
+  if (!(glyphBytes == 1 ? repeat_.ascii : repeat_.multibyte)) {
+    return fail("a repeat of a " + std::to_string(glyphBytes) +
+                "-byte glyph, which the terminal does not repeat");
+  }
+  if (column_ + count >= columns_) {
+    return fail("a repeat that reaches the last column or leaves the cursor there, from column " +
+                std::to_string(column_));
+  }
+  column_ += count;
   return true;
 }
 

@@ -30,7 +30,9 @@ int RunInBrowser(const std::function<void()>& program, bool mouse, const std::st
     platform::web::WebHost host(browser, characters);
     platform::Machine machine(host, platform::Machine::Options{mouse});
     platform::MachineInstallation installation(machine);
-    return screen::RunProgram(program);
+    const int status = screen::RunProgram(program);
+    host.showFinalPage(machine);
+    return status;
   } catch (const platform::vga::FontError& e) {
     std::fprintf(stderr, "%s: the VGA font default8x16.psf: %s\n", name.c_str(), e.what());
   } catch (const std::exception& e) {

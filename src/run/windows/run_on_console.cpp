@@ -24,7 +24,9 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
   try {
     platform::Machine machine(host, platform::Machine::Options{options.mouse});
     platform::MachineInstallation installation(machine);
-    return screen::RunProgram(program);
+    const int status = screen::RunProgram(program);
+    host.showFinalPage(machine);
+    return status;
   } catch (const std::exception& e) {
     messages.report(options.name, e.what());
   }

@@ -149,15 +149,15 @@ TEST_F(DemoUnderShell, ResizedSmallerAndBack) {
                                                                  << page << "\nthe page now:\n"
                                                                  << pane_.screen();
 
-  // A key typed while the notice shows still reaches the program.
+  // A key typed while the notice shows would act on a page nobody sees: it
+  // does not reach the program, one typed once the page is back does.
   pane_.resize(70, 25);
   ASSERT_TRUE(WaitUntil([&] { return Contains(pane_.screen(), "70 x 25"); })) << pane_.screen();
   pane_.send("Space");
   pane_.resize(80, 25);
-  EXPECT_TRUE(WaitUntil([&] {
-    const std::string screen = pane_.screen();
-    return !Contains(screen, "80 x 25") && !Contains(screen, kFirstScreen);
-  })) << pane_.screen();
+  EXPECT_TRUE(WaitUntil([&] { return pane_.screen() == page; })) << pane_.screen();
+  pane_.send("Space");
+  EXPECT_TRUE(WaitUntil([&] { return !Contains(pane_.screen(), kFirstScreen); })) << pane_.screen();
 
   ::kill(pid_, SIGTERM);
   expectEndedWithStatus("143");

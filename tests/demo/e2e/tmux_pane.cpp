@@ -60,6 +60,10 @@ std::string TmuxPane::screen() {
   return run("capture-pane -p -t demo").second;
 }
 
+void TmuxPane::logOutput(const std::filesystem::path& file) {
+  run("pipe-pane -o -t demo " + ShellQuote("cat >> " + ShellQuote(file.string())));
+}
+
 std::string TmuxPane::screenInColour() {
   return run("capture-pane -e -p -t demo").second;
 }

@@ -37,6 +37,8 @@ class TmuxPane {
   std::string screen();
   /// The same with the colours, as the escape sequences that set them.
   std::string screenInColour();
+  /// Appends what the program in the pane writes from now on to `file`.
+  void logOutput(const std::filesystem::path& file);
   /// A tmux format of the pane, such as #{alternate_on}.
   std::string flag(const std::string& format);
   /// Keys by tmux's names, such as "Space" or "Up Enter".

@@ -102,6 +102,14 @@ const std::vector<Case>& Cases() {
       {"escape then enter", Esc("\r"), {"27", "13"}},
       {"escape O alone is alt-O", Esc("O"), {"0:24"}},
       {"escape [ alone", Esc("["), {"27", "91"}},
+      // Cursor position reports: the terminal's answers, never keys.
+      {"cursor reports below the first row",
+       Esc("[2;5R") + Esc("[3;2R"),
+       {"report r2 c5", "report r3 c2"}},
+      {"keys around a report keep their order",
+       "a" + Esc("[2;5R") + "b",
+       {"97", "report r2 c5", "98"}},
+      {"on the first row it is F3 with a modifier", Esc("[1;5R") + Esc("[R"), {"0:61", "0:61"}},
       // Unknown or broken sequences go; the keys after them stay.
       {"bracketed paste markers", Esc("[200~") + "x" + Esc("[201~"), {"120"}},
       {"device attribute reply", Esc("[?1;2c") + "x", {"120"}},

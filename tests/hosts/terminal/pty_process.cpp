@@ -157,6 +157,18 @@ int PtyProcess::hangUp() {
   return -1;
 }
 
+bool PtyProcess::endedWithin(int ms) {
+  for (int waited = 0; pid_ > 0; waited += 10) {
+    if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
+      pid_ = -1;
+      break;
+    }
+    if (waited >= ms) return false;
+    ::poll(nullptr, 0, 10);
+  }
+  return true;
+}
+
 int PtyProcess::wait() {
   if (pid_ > 0) {
     if (!closedWithin(kTimeoutMs)) ::kill(pid_, SIGKILL);

@@ -50,6 +50,11 @@ class PtyProcess {
   /// timeout for the process to end. Returns its wait status, or -1 when it
   /// went on running (it is then killed).
   int hangUp();
+  /// Waits up to `ms` milliseconds for the process to end without reading
+  /// its output, as a terminal that has stopped reading would; true when it
+  /// ended (wait() then gives its status).
+  bool endedWithin(int ms);
+  pid_t pid() const { return pid_; }
   /// Waits for the end of the process (reading its remaining output) and
   /// returns its wait status. A process that does not end within the timeout
   /// is killed.

@@ -16,7 +16,10 @@ TEST(RenderStyle, PaletteFollowsWhatTheTerminalSaysAboutItself) {
     Palette palette;
   };
   const Case cases[] = {
-      {{"xterm-256color", ""}, Palette::Sixteen},
+      {{"xterm-256color", ""}, Palette::Xterm256},
+      {{"tmux-256color", ""}, Palette::Xterm256},
+      {{"xterm-256colour", ""}, Palette::Sixteen},
+      {{"xterm", ""}, Palette::Sixteen},
       {{"", ""}, Palette::Sixteen},
       {{"xterm-256color", "truecolor"}, Palette::Vga},
       {{"tmux-256color", "24bit"}, Palette::Vga},
@@ -38,10 +41,11 @@ TEST(RenderStyle, PaletteFollowsWhatTheTerminalSaysAboutItself) {
 TEST(RenderStyle, PaletteNamedOnTheCommandLine) {
   EXPECT_EQ(ParsePalette("auto"), std::optional<Palette>(Palette::Auto));
   EXPECT_EQ(ParsePalette("vga"), std::optional<Palette>(Palette::Vga));
+  EXPECT_EQ(ParsePalette("256"), std::optional<Palette>(Palette::Xterm256));
   EXPECT_EQ(ParsePalette("16"), std::optional<Palette>(Palette::Sixteen));
   EXPECT_EQ(ParsePalette("linux"), std::optional<Palette>(Palette::Linux));
   EXPECT_EQ(ParsePalette("mono"), std::optional<Palette>(Palette::Mono));
-  for (const char* bad : {"", "VGA", "256", "16 ", "monochrome", "auto=1"}) {
+  for (const char* bad : {"", "VGA", "255", "16 ", "monochrome", "auto=1"}) {
     EXPECT_FALSE(ParsePalette(bad).has_value()) << '"' << bad << '"';
   }
 }

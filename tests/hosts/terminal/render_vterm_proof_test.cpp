@@ -23,7 +23,8 @@ using Overlay = MouseDriver::CursorOverlay;
 
 constexpr TerminalSize kSizes[] = {{25, 80}, {25, 80}, {30, 100}, {26, 81}, {41, 120},
                                    {24, 80}, {25, 79}, {10, 20},  {3, 12}};
-constexpr Palette kPalettes[] = {Palette::Vga, Palette::Sixteen, Palette::Linux, Palette::Mono};
+constexpr Palette kPalettes[] = {Palette::Vga, Palette::Xterm256, Palette::Sixteen, Palette::Linux,
+                                 Palette::Mono};
 
 // Mostly what the demonstration draws: blanks, frame lines, shades, text.
 constexpr std::uint8_t kCharacters[] = {' ',  ' ',  ' ',  0x00, 0xFF, 'A',  'z',  '7',  0xB0, 0xB1,
@@ -126,7 +127,8 @@ bool SetsAColour(std::string_view bytes) {
 
 // Seeds, each run once with the terminal's autowrap on (libvterm's default,
 // the strictest case for the page's last column) and once with it off, as
-// the terminal session sets it.
+// the terminal session sets it; the later ones with REP, of ASCII glyphs
+// alone or of both kinds (libvterm repeats both).
 class RendererOnVterm : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RendererOnVterm, EveryFrameShowsThePageExactly) {
@@ -136,6 +138,7 @@ TEST_P(RendererOnVterm, EveryFrameShowsThePageExactly) {
   VtermScreen terminal(size.rows, size.columns);
   if (seed % 2 == 1) terminal.write("\x1b[?7l");
   Renderer renderer;
+  if (seed > 8) renderer.allowRepeat({true, seed % 4 < 2});
   TextPage page{};
   for (int frame = 0; frame < 160; ++frame) {
     SCOPED_TRACE("seed " + std::to_string(seed) + ", frame " + std::to_string(frame));
@@ -145,7 +148,7 @@ TEST_P(RendererOnVterm, EveryFrameShowsThePageExactly) {
       terminal.resize(size.rows, size.columns);
       renderer.resize(size);
     } else if (event == 1) {
-      renderer.setStyle({kPalettes[changes.below(4)], changes.below(3) == 0});
+      renderer.setStyle({kPalettes[changes.below(5)], changes.below(3) == 0});
     } else if (event == 2) {
       // Another program had the terminal: colours, text, and a scrolling
       // region, insert mode and new-line mode left set.
@@ -176,7 +179,7 @@ TEST_P(RendererOnVterm, EveryFrameShowsThePageExactly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RendererOnVterm, ::testing::Range(1u, 9u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RendererOnVterm, ::testing::Range(1u, 17u));
 
 }  // namespace
 }  // namespace vxk::platform::terminal

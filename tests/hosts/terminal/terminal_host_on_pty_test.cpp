@@ -68,7 +68,7 @@ TEST(TerminalHostOptions, FromTheEnvironment) {
     Millis escapeDelay;
   };
   const Case cases[] = {
-      {"xterm-256color", nullptr, nullptr, nullptr, Palette::Sixteen, 50},
+      {"xterm-256color", nullptr, nullptr, nullptr, Palette::Xterm256, 50},
       {"xterm-256color", "truecolor", nullptr, "300", Palette::Vga, 300},
       {"linux", nullptr, nullptr, "abc", Palette::Linux, 50},
       {"xterm", "truecolor", "1", "1", Palette::Mono, InputDecoder::kMinEscapeTimeout},

@@ -16,7 +16,9 @@ TEST(TerminalModel, CatchesEachFaultAndPassesSoundFrames) {
     std::string frame;
     bool ascii;
     bool sound;
+    platform::terminal::RepeatSupport repeat{true, true};
   };
+  const platform::terminal::RepeatSupport kAsciiRepeats{true, false};
   const Case cases[] = {
       {"placed writes, moves and erases",
        "\x1b[?2026h\x1b[2J\x1b[1;1Hab\x1b[3C\r\n\x1b[5Gc\x1b[2b\x1b[K\x1b[31;44m\x1b[?2026l", false,
@@ -38,11 +40,24 @@ TEST(TerminalModel, CatchesEachFaultAndPassesSoundFrames) {
       {"synchronized output left open", "\x1b[?2026h\x1b[Hx", false, false},
       {"synchronized output closed twice", "\x1b[?2026l", false, false},
       {"a sequence broken off", "\x1b[H\x1b[1;", false, false},
+      {"a repeat that leaves the cursor short of the last column", "\x1b[1;16Hx\x1b[2b", false,
+       true},
+      {"a repeat that leaves the cursor in the last column", "\x1b[1;17Hx\x1b[2b", false, false},
+      {"a repeat into the last column", "\x1b[1;17Hx\x1b[3b", false, false},
+      {"a repeat after a colour change", "\x1b[Hx\x1b[31m\x1b[2b", false, false},
+      {"a repeat after a move", "\x1b[Hx\x1b[3;1H\x1b[2b", false, false},
+      {"a repeat of a repeat", "\x1b[Hx\x1b[2b\x1b[2b", false, false},
+      {"a repeat with nothing written", "\x1b[H\x1b[2b", false, false},
+      {"an ASCII repeat where only those work", "\x1b[Hx\x1b[5b", false, true, kAsciiRepeats},
+      {"a frame line repeated where only ASCII is", "\x1b[H\xe2\x95\x90\x1b[5b", false, false,
+       kAsciiRepeats},
+      {"a repeat where none works", "\x1b[Hx\x1b[5b", false, false, {}},
   };
   for (const Case& c : cases) {
     TerminalModel terminal;
     terminal.resize({10, 20});
     terminal.requireAscii(c.ascii);
+    terminal.allowRepeat(c.repeat);
     const auto broken = terminal.frame(c.frame);
     EXPECT_EQ(!broken.has_value(), c.sound) << c.name << ": " << broken.value_or("sound");
   }

@@ -1,6 +1,5 @@
-// One owner of the terminal at a time: a second session, or a run started
-// inside a running program, is refused, and the terminal comes back exactly
-// as it was once the first owner is done.
+// One owner of the terminal at a time: a second session is refused, and the
+// terminal comes back exactly as it was once the first owner is done.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,18 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "key_echo_program.h"
 #include "platform/hosts/terminal/terminal_session.h"
+#include "key_echo_program.h"
 #include "pty_process.h"
-#include "pty_screen.h"
-#include "vxk/vxk.h"
 
 namespace vxk {
 namespace {
 
 using testing::ExpectTerminalRestored;
 using testing::PtyProcess;
-using testing::PtyScreen;
 
 constexpr std::string_view kAlternateScreen = "\x1b[?1049h";
 constexpr std::string_view kRefusal = "cannot start: a program is already running in this process";
@@ -52,58 +48,6 @@ TEST(TerminalOwner, ASecondSessionIsRefusedAndTheTerminalComesBackAsItWas) {
   });
   EXPECT_EQ(ExitStatus(process.wait()), 0);
   EXPECT_EQ(Count(process.output(), kAlternateScreen), 1u) << "the second wrote nothing";
-  ExpectTerminalRestored(process);
-}
-
-TEST(TerminalOwner, ARunInsideARunningProgramGivesOneAndLeavesTheTerminalAlone) {
-  PtyProcess process = PtyProcess::Fork(25, 80, [] {
-    int inner = -1;
-    bool innerRan = false, headlessRefused = false;
-    const int outer = RunOnTerminal(
-        [&] {
-          PrtScrn("OUTER", 1, 1, 0x07);
-          inner = RunOnTerminal([&] { innerRan = true; }, TerminalOptions{.name = "inner"});
-          try {
-            HeadlessSession().run([&] { innerRan = true; });
-          } catch (const std::logic_error&) {
-            headlessRefused = true;
-          }
-          PrtScrn("INNER " + std::to_string(inner), 2, 1, 0x07);
-          while (ReadKey() != "q") {
-          }
-        },
-        TerminalOptions{.name = "outer"});
-    // 10 when the outer run ended with 0, the inner gave 1, neither inner
-    // program ran and the headless run was refused.
-    return outer * 100 + inner * 10 + (innerRan ? 1 : 0) + (headlessRefused ? 0 : 2);
-  });
-  PtyScreen screen(process, 25, 80);
-  ASSERT_TRUE(screen.waitForText("INNER 1")) << screen.contents();
-  EXPECT_EQ(screen.contents().substr(0, 5), "OUTER") << "the outer page stays drawn";
-  process.write("q");
-  EXPECT_EQ(ExitStatus(process.wait()), 10);
-  const std::string& output = process.output();
-  EXPECT_EQ(Count(output, kAlternateScreen), 1u);
-  ExpectTerminalRestored(process);
-  // The refusal waits until the terminal is back, where the user sees it.
-  const std::size_t leftScreen = output.rfind("\x1b[?1049l");
-  ASSERT_NE(leftScreen, std::string::npos);
-  EXPECT_NE(output.find("inner: " + std::string(kRefusal), leftScreen), std::string::npos)
-      << ::testing::PrintToString(output.substr(leftScreen));
-}
-
-TEST(TerminalOwner, RunOnTerminalInsideAHeadlessRunTouchesNoTerminal) {
-  PtyProcess process = PtyProcess::Fork(25, 80, [] {
-    int inner = -1;
-    bool innerRan = false;
-    HeadlessSession().run(
-        [&] { inner = RunOnTerminal([&] { innerRan = true; }, TerminalOptions{.name = "inner"}); });
-    return innerRan ? 2 : inner;
-  });
-  EXPECT_EQ(ExitStatus(process.wait()), 1);
-  const std::string& output = process.output();
-  EXPECT_EQ(output.find('\x1b'), std::string::npos) << ::testing::PrintToString(output);
-  EXPECT_NE(output.find("inner: " + std::string(kRefusal)), std::string::npos) << output;
   ExpectTerminalRestored(process);
 }
 

@@ -15,6 +15,12 @@ constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr unsigned kVga[16] = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
                                0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
                                0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+// The VGA's colours in the 256-colour palette, worked out by hand from its
+// cube (levels 0, 95, 135, 175, 215, 255) and grey ramp (8 to 238): black
+// (0,0,0), blue (0,0,175), ... brown (175,95,0), light grey (168,168,168),
+// dark grey (88,88,88), ... white (255,255,255).
+constexpr int kXterm256[16] = {16,  19, 34, 37, 124, 127, 130, 248,
+                               240, 63, 83, 87, 203, 207, 227, 231};
 
 // What the emulator should hold for one page cell. For a blank only what a
 // viewer can see is fixed: the background, and underline and reverse video.
@@ -36,6 +42,10 @@ Expected Expect(std::uint16_t value, const platform::terminal::RenderStyle& styl
       c.foreground = c.background = -2;
       c.foregroundRgb = kVga[fg];
       c.backgroundRgb = kVga[bg];
+      break;
+    case Palette::Xterm256:
+      c.foreground = kXterm256[fg];
+      c.background = kXterm256[bg];
       break;
     case Palette::Auto:  // the renderer draws a palette left unchosen as Sixteen
     case Palette::Sixteen:

@@ -22,6 +22,12 @@ unsigned Rgb(const VTermColor& colour) {
 VtermScreen::VtermScreen(int rows, int columns)
     : vt_(vterm_new(rows, columns)), screen_(vterm_obtain_screen(vt_)) {
   vterm_set_utf8(vt_, 1);
+  vterm_output_set_callback(
+      vt_,
+      [](const char* bytes, size_t length, void* user) {
+        static_cast<VtermScreen*>(user)->answers_.append(bytes, length);
+      },
+      this);
   static VTermScreenCallbacks callbacks{};
   callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
     return setTermProp(prop, value, user);

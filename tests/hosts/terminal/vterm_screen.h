@@ -36,6 +36,10 @@ class VtermScreen {
   /// `length` glyphs of a row from a column, as UTF-8 (empty cells as blanks).
   std::string text(int row, int column, int length) const;
 
+  /// What the terminal has answered (to a cursor position request, say)
+  /// since the last call.
+  std::string takeAnswers() { return std::exchange(answers_, {}); }
+
   // Modes as the terminal last saw them set.
   bool altScreen() const { return altScreen_; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -49,6 +53,7 @@ class VtermScreen {
   bool altScreen_ = false;
   bool cursorVisible_ = true;
   int mouseMode_ = 0;
+  std::string answers_;
 };
 
 }  // namespace vxk::testing

@@ -87,6 +87,13 @@ class WebHostTest : public ::testing::Test {
   void put(int cell, std::uint8_t character, std::uint8_t attribute) {
     SetCell(machine_.page(), cell, {character, attribute});
   }
+  // Polls as a waiting program does until the host rests: by then a change
+  // has held still long enough to be drawn.
+  void settle() {
+    const std::size_t waits = page_.waits.size();
+    for (int i = 0; i < 10 && page_.waits.size() == waits; ++i) host_.poll(machine_);
+    ASSERT_GT(page_.waits.size(), waits) << "the host never rested";
+  }
 
   FakePage page_;
   vga::CharacterSet characters_ = Blocks();
@@ -108,15 +115,15 @@ TEST_F(WebHostTest, TheClockIsTheLocalTimeMovedOnByThePagesClock) {
 
 TEST_F(WebHostTest, DrawsTheCanvasOnlyWhenWhatItShowsChanges) {
   put(0, 'A', 0x1E);
-  host_.poll(machine_);
+  settle();
   ASSERT_EQ(page_.frames, 1);
   EXPECT_EQ(page_.pixel(0, 0), vga::kPalette[14]);
   EXPECT_EQ(page_.pixel(8, 0), vga::kPalette[1]) << "the ninth column";
-  host_.poll(machine_);
+  settle();
   EXPECT_EQ(page_.frames, 1);
 
   put(1999, 'B', 0x4F);
-  host_.poll(machine_);
+  settle();
   EXPECT_EQ(page_.frames, 2);
   EXPECT_EQ(page_.pixel(711, 399), vga::kPalette[15]);
 
@@ -124,33 +131,36 @@ TEST_F(WebHostTest, DrawsTheCanvasOnlyWhenWhatItShowsChanges) {
   CpuRegisters show;
   show.ax = 0x0001;
   machine_.mouseDriver().handle(show);
-  host_.poll(machine_);
+  settle();
   EXPECT_EQ(page_.frames, 3);
   machine_.mouseDriver().pointerMovedToCell(2, 2);
-  host_.poll(machine_);
+  settle();
   EXPECT_EQ(page_.frames, 4);
-  host_.poll(machine_);
+  settle();
   EXPECT_EQ(page_.frames, 4);
 }
 
+// A program that reads the clock waits for a time: it rests in the clock's
+// ticks, longer once it has been quiet.
 TEST_F(WebHostTest, RestsInTheBrowserLongerOnceQuiet) {
-  host_.poll(machine_);  // the first frame
+  for (int i = 0; i < 10 && page_.waits.empty(); ++i) machine_.timeOfDay();
   ASSERT_EQ(page_.waits.size(), 1u);
   EXPECT_EQ(page_.waits.back(), 10u);
   page_.clock += 1000;
-  host_.poll(machine_);
+  machine_.timeOfDay();
   EXPECT_EQ(page_.waits.back(), 55u);
   page_.clock += 10000;
-  host_.poll(machine_);
+  machine_.timeOfDay();
   EXPECT_EQ(page_.waits.back(), 110u);
   put(0, 'x', 0x07);
-  host_.poll(machine_);
+  const std::size_t waits = page_.waits.size();
+  for (int i = 0; i < 10 && page_.waits.size() == waits; ++i) machine_.timeOfDay();
   EXPECT_EQ(page_.waits.back(), 10u) << "a change of the screen ends the rest";
 }
 
 TEST_F(WebHostTest, BlinkingCellsAreRedrawnAtTheVgasRate) {
   put(0, 'A', 0x9E);  // yellow on blue, blinking
-  host_.poll(machine_);
+  settle();
   ASSERT_EQ(page_.frames, 1);
   EXPECT_EQ(page_.pixel(0, 0), vga::kPalette[14]);
 
@@ -188,7 +198,7 @@ TEST_F(WebHostTest, KeysWaitInThePageWhileTheKeyboardBufferIsFull) {
 }
 
 TEST_F(WebHostTest, InputDuringTheRestIsHandedOverAtOnce) {
-  host_.poll(machine_);  // draws, then rests: nothing came
+  settle();  // draws, then rests: nothing came
   page_.duringWait = [this] { page_.events.push_back(Key("Enter", "Enter")); };
   host_.poll(machine_);
   ASSERT_FALSE(machine_.keyboard().empty());

@@ -60,6 +60,12 @@ class ConsoleHostTest : public testing::OwnConsoleTest {
     return cell;
   }
 
+  // Polls as a waiting program does until a change of the page, having
+  // held still, is drawn.
+  void settle() {
+    for (int i = 0; i <= PollPacer::kSettlingPolls; ++i) machine.timeOfDay();
+  }
+
   ConsoleHost host;
   Machine machine{host};
 };
@@ -79,7 +85,7 @@ TEST_F(ConsoleHostTest, ThePageIsDrawnInTheProgramsBuffer) {
   machine.page()[1] = 0x1E;
   machine.page()[2 * 80 + 0] = 'X';
   machine.page()[2 * 80 + 1] = 0x9F;
-  machine.timeOfDay();  // a poll
+  settle();
   const CHAR_INFO corner = Shown(0, 0);
   EXPECT_EQ(corner.Char.UnicodeChar, L'\u2554');
   EXPECT_EQ(corner.Attributes, 0x1E);
@@ -113,7 +119,7 @@ TEST_F(ConsoleHostTest, AfterAResizeThePageStandsInTheMiddleOfTheLargerWindow) {
   record.Event.WindowBufferSizeEvent.dwSize = {100, 31};
   DWORD written = 0;
   WriteConsoleInputW(input, &record, 1, &written);
-  machine.timeOfDay();
+  settle();
   EXPECT_EQ(Shown(10, 3).Char.UnicodeChar, L'A') << "(100 - 80) / 2 across, (31 - 25) / 2 down";
   EXPECT_EQ(Shown(10, 3).Attributes, 0x1E);
   mouse(11, 4, 0);

@@ -245,6 +245,9 @@ void InputDecoder::dispatchCsi(std::uint8_t final, InputSink& sink) {
     return;
   }
   if (p.marker != 0) return;  // replies to queries we never make
+  if (final == 'R' && p.count == 2 && p.value[0] > 1) {
+    return sink.onCursorReport(p.value[0], p.value[1]);
+  }
   std::optional<PcKey> key =
       final == '~' ? CsiTildeKey(p.count > 0 ? p.value[0] : 0) : CsiLetterKey(final);
   if (key) sink.onKey(*key);

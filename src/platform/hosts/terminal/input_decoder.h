@@ -34,6 +34,11 @@ class InputSink {
   virtual ~InputSink() = default;
   virtual void onKey(PcKey key) = 0;
   virtual void onMouse(const MouseReport& report) = 0;
+  /// The terminal's answer to a cursor position request (ESC [ 6 n): its
+  /// cursor at 1-based (row, column). Never a key, whenever it comes. Only
+  /// answers on rows below the first are told apart from keys: ESC [ 1 ; n R
+  /// is also how terminals send F3 with a modifier.
+  virtual void onCursorReport(int /*row*/, int /*column*/) {}
 };
 
 /// The lone-ESC wait named by ESCDELAY's value (milliseconds, as curses reads

@@ -9,11 +9,9 @@ std::optional<Palette> ParsePalette(std::string_view name) {
     std::string_view name;
     Palette palette;
   };
-  static constexpr Named kNamed[] = {{"auto", Palette::Auto},
-                                     {"vga", Palette::Vga},
-                                     {"16", Palette::Sixteen},
-                                     {"linux", Palette::Linux},
-                                     {"mono", Palette::Mono}};
+  static constexpr Named kNamed[] = {{"auto", Palette::Auto},    {"vga", Palette::Vga},
+                                     {"256", Palette::Xterm256}, {"16", Palette::Sixteen},
+                                     {"linux", Palette::Linux},  {"mono", Palette::Mono}};
   for (const Named& named : kNamed) {
     if (name == named.name) return named.palette;
   }

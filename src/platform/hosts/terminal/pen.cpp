@@ -49,6 +49,10 @@ class SgrWriter {
       add((colour >> 16) & 0xFF);
       add((colour >> 8) & 0xFF);
       add(colour & 0xFF);
+    } else if (colour >= 16) {
+      add(base + 8);
+      add(5);
+      add(colour);
     } else {
       add(colour < 8 ? base + colour : base + 60 + colour - 8);
     }
@@ -106,6 +110,10 @@ Pen PenOf(Look look, Palette palette) {
     case Palette::Vga:
       pen.foreground = Pen::kRgb | kVgaRgb[foreground];
       pen.background = Pen::kRgb | kVgaRgb[background];
+      break;
+    case Palette::Xterm256:
+      pen.foreground = kVgaXterm256[foreground];
+      pen.background = kVgaXterm256[background];
       break;
     case Palette::Auto:  // not chosen: the terminal's own colours are the safe guess
     case Palette::Sixteen:

@@ -1,6 +1,9 @@
 #include "platform/hosts/terminal/posix_terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -21,6 +24,41 @@ bool WriteAll(int fd, std::string_view bytes) noexcept {
   return true;
 }
 
+WriteOutcome WriteSome(int fd, std::string_view bytes) noexcept {
+  const int flags = ::fcntl(fd, F_GETFL);
+  const bool blocking = flags >= 0 && (flags & O_NONBLOCK) == 0;
+  // The flag belongs to the terminal's open file, which the shell shares:
+  // it is set for this write alone.
+  if (blocking) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  WriteOutcome outcome;
+  while (outcome.written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + outcome.written, bytes.size() - outcome.written);
+    if (n > 0) {
+      outcome.written += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      outcome.failed = !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+      break;
+    }
+  }
+  if (blocking) ::fcntl(fd, F_SETFL, flags);
+  return outcome;
+}
+
+bool WriteBefore(int fd, std::string_view bytes, Millis deadline) noexcept {
+  for (;;) {
+    const WriteOutcome outcome = WriteSome(fd, bytes);
+    bytes.remove_prefix(outcome.written);
+    if (bytes.empty()) return true;
+    if (outcome.failed) return false;
+    const Millis now = SteadyMillis();
+    if (now >= deadline) return false;
+    pollfd p{fd, POLLOUT, 0};
+    ::poll(&p, 1, static_cast<int>(deadline - now));  // room, an error or a signal: try again
+  }
+}
+
 InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t& length) {
   length = 0;
   for (;;) {
@@ -35,16 +73,45 @@ InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t
   }
 }
 
-InputState WaitForInput(int fd, Millis timeout) {
-  pollfd p{fd, POLLIN, 0};
-  const int n = ::poll(&p, 1, static_cast<int>(timeout));
-  if (n <= 0) return InputState::Nothing;  // timed out, or a signal came
+namespace {
+
+bool Failed(short events) {
+  return (events & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+timespec TimespecOf(Millis millis) {
+  timespec t{};
+  t.tv_sec = static_cast<time_t>(millis / 1000);
+  t.tv_nsec = static_cast<long>(millis % 1000) * 1'000'000;
+  return t;
+}
+
+}  // namespace
+
+WaitResult WaitFor(const WaitRequest& request, const std::function<bool()>& noted) {
+  sigset_t wakers, before;
+  sigemptyset(&wakers);
+  for (int signal : {SIGWINCH, SIGCONT, SIGTSTP}) sigaddset(&wakers, signal);
+  ::pthread_sigmask(SIG_BLOCK, &wakers, &before);
+  if (noted()) {
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return WaitResult::Signal;
+  }
+  pollfd fds[2] = {{request.input, POLLIN, 0}, {request.output, POLLOUT, 0}};
+  const nfds_t count = request.output >= 0 ? 2 : 1;
+  const timespec timeout = TimespecOf(request.timeout.value_or(0));
+  // The signals held back above come through only while ppoll waits, and
+  // end it: none can slip in between the question and the wait.
+  const int n = ::ppoll(fds, count, request.timeout ? &timeout : nullptr, &before);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  if (n < 0) return WaitResult::Signal;
+  if (n == 0) return WaitResult::Timeout;
   // A hung-up terminal also reports POLLIN, but in raw mode a read then
   // gives 0 bytes just as it does when nothing was typed: the hang-up has to
   // be seen here, or every later poll returns at once.
-  if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return InputState::Gone;
-  if ((p.revents & POLLIN) != 0) return InputState::Data;
-  return InputState::Nothing;
+  if (Failed(fds[0].revents) || (count == 2 && Failed(fds[1].revents))) return WaitResult::Gone;
+  if ((fds[0].revents & POLLIN) != 0) return WaitResult::Input;
+  return WaitResult::Room;
 }
 
 TerminalSize QuerySize(int fd) {

@@ -18,15 +18,30 @@ struct RenderStyle {
   friend bool operator==(const RenderStyle&, const RenderStyle&) = default;
 };
 
-/// What the environment says about the terminal (TERM, COLORTERM, NO_COLOR).
-struct TerminalTraits {
-  std::string_view term, colorterm;
-  bool noColor = false;  // NO_COLOR is set to a non-empty value
+/// Which glyphs the terminal is known to repeat with REP (ESC [ n b, "the
+/// last glyph n times more"). One-byte (ASCII) and multibyte UTF-8 glyphs
+/// are told apart: tmux before 3.5 repeats only the first, and a terminal
+/// that lacks REP shows nothing where the repeats should be.
+struct RepeatSupport {
+  bool ascii = false;
+  bool multibyte = false;
+  friend bool operator==(const RepeatSupport&, const RepeatSupport&) = default;
 };
 
-/// The palette that suits a terminal: no colour when the user asks for none,
-/// the console's own rules on the Linux console, exact colours where the
-/// terminal says it has 24-bit colour, else the sixteen terminal colours.
+/// What the environment says about the terminal.
+struct TerminalTraits {
+  std::string_view term{}, colorterm{};  // TERM, COLORTERM
+  bool noColor = false;                  // NO_COLOR is set to a non-empty value
+  std::string_view termProgram{};        // TERM_PROGRAM, which some terminals set
+  bool insideTmux = false;               // TMUX is set
+  bool insideScreen = false;             // STY is set: GNU screen
+};
+
+/// The palette that suits a terminal, the first that applies: no colour when
+/// the user asks for none (NO_COLOR), the console's own rules on the Linux
+/// console (TERM=linux), exact colours where the terminal says it has 24-bit
+/// colour (COLORTERM=truecolor or 24bit), the 256-colour palette's where
+/// TERM ends in 256color, else the sixteen terminal colours.
 Palette DetectPalette(const TerminalTraits& traits);
 
 }  // namespace vxk::platform::terminal

@@ -28,11 +28,6 @@ constexpr std::size_t kFrameCapacity = kCells * 64;
 // move (3 or 4 bytes) across a gap this short.
 constexpr int kLongestRewrite = 4;
 
-bool SameOverlay(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
-  if (!a.visible || !b.visible) return a.visible == b.visible;
-  return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
-}
-
 // The renderer counts rows and columns from 0, as the terminal's cursor
 // moves do; a row's cells are RowStart(row) + column.
 int RowStart(int row) {
@@ -65,7 +60,7 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
     return out_;
   }
   // Most polls find the page as it was: a plain comparison settles them.
-  if (!fullRedraw_ && page == lastPage_ && SameOverlay(overlay, lastOverlay_)) return out_;
+  if (!fullRedraw_ && page == lastPage_ && overlay.looksLike(lastOverlay_)) return out_;
   lastPage_ = page;
   lastOverlay_ = overlay;
   for (int cell = 0; cell < kCells; ++cell) {
@@ -141,9 +136,51 @@ void Renderer::drawRow(int row) {
       column = end;
       continue;
     }
+    const int repeats = repeatable(row, column);
     draw(base + column, desired_[base + column]);
     ++column;
+    if (repeats > 0) {
+      // Straight after its glyph, with nothing in between that a terminal
+      // might take for the end of what it is to repeat.
+      appendControl(repeats, 'b');
+      for (int c = column; c < column + repeats; ++c) shown_[base + c] = desired_[base + c];
+      cursor_.column += repeats;
+      column += repeats;
+    }
   }
+}
+
+// How many cells after (row, column) to draw by repeating its glyph: the
+// run of the same look up to its last changed cell, when the terminal
+// repeats glyphs of its kind and REP is shorter than the glyphs. A repeat
+// neither reaches the terminal's last column nor leaves the cursor there:
+// terminals differ on where it leaves the cursor then (libvterm 0.1.4 takes
+// a repeat that stops just short of the last column for one that filled it,
+// and with autowrap on wraps the next glyph to the next row).
+int Renderer::repeatable(int row, int column) const {
+  const int base = RowStart(row);
+  const Look look = desired_[base + column];
+  const int bytes = glyphBytes(look);
+  if (!(bytes == 1 ? repeat_.ascii : repeat_.multibyte)) return 0;
+  int end = column + 1;
+  while (end < kColumns && originColumn_ + end + 1 < size_.columns &&
+         desired_[base + end] == look) {
+    ++end;
+  }
+  while (end > column + 1 && shown_[base + end - 1] == look) --end;
+  const int repeats = end - column - 1;
+  return repeats > 0 && ControlSize(repeats) < repeats * bytes ? repeats : 0;
+}
+
+// ESC [ n <final>, n left out when it is 1, its default.
+void Renderer::appendControl(int n, char final) {
+  out_ += "\x1b[";
+  if (n > 1) {
+    char digits[8];
+    const int length = std::snprintf(digits, sizeof digits, "%d", n);
+    out_.append(digits, static_cast<std::size_t>(length));
+  }
+  out_ += final;
 }
 
 // A run of blanks erased (ECH, or EL to the terminal's edge) rather than
@@ -172,13 +209,7 @@ int Renderer::eraseRun(int row, int column) {
   if (toEdge) {
     out_ += kEraseLine;
   } else {
-    out_ += "\x1b[";
-    if (length > 1) {
-      char digits[8];
-      const int n = std::snprintf(digits, sizeof digits, "%d", length);
-      out_.append(digits, static_cast<std::size_t>(n));
-    }
-    out_ += 'X';
+    appendControl(length, 'X');
   }
   for (int c = column; c < end; ++c) shown_[base + c] = look;
   return end;

@@ -41,6 +41,14 @@ class Renderer {
     fullRedraw_ = true;
   }
   const RenderStyle& style() const { return style_; }
+  /// From now on, runs of one glyph are drawn as the glyph and REP where the
+  /// terminal repeats glyphs of its kind and that is shorter. Changes
+  /// nothing the terminal shows, so nothing is redrawn.
+  void allowRepeat(RepeatSupport support) { repeat_ = support; }
+  const RepeatSupport& repeat() const { return repeat_; }
+  /// Whether the next frame redraws the whole screen (the first one, or
+  /// after a resize, a change of style or invalidate()).
+  bool redrawsWhole() const { return fullRedraw_; }
 
   /// The bytes that make the terminal show `page` with the mouse cursor drawn
   /// over it as `overlay` says; empty when the terminal already shows it.
@@ -63,6 +71,8 @@ class Renderer {
   void goTo(int row, int column);
   int rewriteCost(int row, int from, int to) const;
   void draw(int cell, Look look);
+  int repeatable(int row, int column) const;
+  void appendControl(int n, char final);
   void setPen(const Pen& pen);
   int glyphBytes(Look look) const;
   CursorPlace place(int row, int column) const {
@@ -71,6 +81,7 @@ class Renderer {
 
   TerminalSize size_;
   RenderStyle style_;
+  RepeatSupport repeat_;
   int originRow_ = 1, originColumn_ = 1;
   bool fullRedraw_ = true;
   std::array<Look, kCells> shown_{};    // what the terminal shows

@@ -1,5 +1,6 @@
 #include "platform/hosts/terminal/terminal_session.h"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,6 +26,13 @@ constexpr std::string_view kLeave =
     "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?1000l"
     "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
 
+// A terminal that has stopped reading (paused, or behind a stalled link)
+// takes nothing: each write waits for room this long at most, and the
+// restore on a terminating signal no longer than half a second, so that the
+// process still ends within a second whatever the terminal does.
+constexpr Millis kWriteLimit = 1000;
+constexpr Millis kRestoreLimit = 500;
+
 // Signals after which the process ends: the terminal is given back first.
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGABRT,
                                   SIGSEGV, SIGBUS, SIGFPE, SIGILL};
@@ -35,6 +43,7 @@ constexpr std::size_t kSignalCount = std::size(kEndingSignals);
 struct Saved {
   int input = -1;
   int output = -1;
+  int outputFlags = 0;  // the file status flags of the output, as found
   termios original{};
   bool mouse = false;
   struct sigaction previous[kSignalCount] = {};
@@ -48,12 +57,22 @@ volatile std::sig_atomic_t continued = 0;
 // The session that holds the terminal, if any.
 const TerminalSession* holder = nullptr;
 
+void Write(std::string_view bytes) noexcept {
+  WriteBefore(saved.output, bytes, SteadyMillis() + kWriteLimit);
+}
+
+// Written as far as the terminal takes it in the time allowed; the modes
+// are set back at once rather than after the output has drained, which a
+// terminal that does not read would never let happen.
 void Restore() noexcept {
   if (!restoreNeeded) return;
   restoreNeeded = 0;
-  WriteAll(saved.output, kEndFrame);
-  WriteAll(saved.output, kLeave);
-  ::tcsetattr(saved.input, TCSADRAIN, &saved.original);
+  const Millis deadline = SteadyMillis() + kRestoreLimit;
+  if (WriteBefore(saved.output, kEndFrame, deadline)) WriteBefore(saved.output, kLeave, deadline);
+  // A signal that came while a write had the output set not to block must
+  // not leave it so for the shell.
+  if (saved.outputFlags >= 0) ::fcntl(saved.output, F_SETFL, saved.outputFlags);
+  ::tcsetattr(saved.input, TCSANOW, &saved.original);
 }
 
 void OnEndingSignal(int signal, siginfo_t* info, void*) {
@@ -153,6 +172,7 @@ std::optional<std::string> TerminalSession::enter(int input, int output) {
   }
   saved.input = input;
   saved.output = output;
+  saved.outputFlags = ::fcntl(output, F_GETFL);
   saved.original = original;
   saved.mouse = false;
 
@@ -179,14 +199,14 @@ std::optional<std::string> TerminalSession::enter(int input, int output) {
     leave();
     return reason;
   }
-  WriteAll(output, kEnter);
+  Write(kEnter);
   return std::nullopt;
 }
 
 void TerminalSession::enableMouse() {
   if (!active_ || saved.mouse) return;
   saved.mouse = true;
-  WriteAll(saved.output, kMouseOn);
+  Write(kMouseOn);
 }
 
 void TerminalSession::reapply() {
@@ -194,8 +214,8 @@ void TerminalSession::reapply() {
   restoreNeeded = 1;
   const termios raw = RawMode(saved.original);
   ::tcsetattr(saved.input, TCSADRAIN, &raw);
-  WriteAll(saved.output, kEnter);
-  if (saved.mouse) WriteAll(saved.output, kMouseOn);
+  Write(kEnter);
+  if (saved.mouse) Write(kMouseOn);
 }
 
 void TerminalSession::leave() {

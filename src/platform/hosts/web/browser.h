@@ -44,8 +44,10 @@ class Browser {
   virtual std::optional<PageEvent> nextEvent(bool keys) = 0;
   /// Puts a frame on the canvas: rows of RGBA pixels, 4 bytes each.
   virtual void show(std::span<const std::uint8_t> rgba, int width, int height) = 0;
-  /// Hands control to the browser for `millis` at most: input that arrives
-  /// ends the wait at once.
+  /// wait()'s time for a wait that only input ends: no timer at all.
+  static constexpr Millis kUntilInput = ~Millis{0};
+  /// Hands control to the browser for `millis` at most (kUntilInput: for
+  /// as long as it takes): input that arrives ends the wait at once.
   virtual void wait(Millis millis) = 0;
 };
 

@@ -5,16 +5,11 @@
 
 #include "platform/hosts/web/dom_keys.h"
 #include "platform/machine.h"
-#include "platform/resting.h"
 
 namespace vxk::platform::web {
 
 namespace {
 
-bool SameCursor(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
-  if (!a.visible || !b.visible) return a.visible == b.visible;
-  return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
-}
 
 void ToRgba(const vga::IndexedImage& image, std::vector<std::uint8_t>& rgba) {
   rgba.resize(image.pixels.size() * 4);
@@ -28,6 +23,10 @@ void ToRgba(const vga::IndexedImage& image, std::vector<std::uint8_t>& rgba) {
   }
 }
 
+MouseDriver::CursorOverlay CursorOf(const Machine& machine) {
+  return machine.mousePresent() ? machine.mouseDriver().overlay() : MouseDriver::CursorOverlay{};
+}
+
 }  // namespace
 
 WebHost::WebHost(Browser& browser, const vga::CharacterSet& characters)
@@ -35,8 +34,7 @@ WebHost::WebHost(Browser& browser, const vga::CharacterSet& characters)
       characters_(characters),
       start_(browser.now()),
       timeOfDay_([&browser] { return browser.localTimeOfDay(); },
-                 [&browser] { return browser.now(); }),
-      lastActivity_(start_) {}
+                 [&browser] { return browser.now(); }) {}
 
 std::uint32_t WebHost::clockHundredths() {
   return timeOfDay_.hundredths();
@@ -53,14 +51,27 @@ WebHost::Cell WebHost::CellUnder(double x, double y, double width, double height
 
 void WebHost::poll(Machine& machine) {
   const Millis now = browser_.now();
-  const bool arrived = takeInput(machine);
-  if (draw(machine, now) || arrived) lastActivity_ = now;
-  if (arrived) return;
+  pacer_.observe(machine, now, takeInput(machine));
+  if (pacer_.frameDue(now)) {
+    draw(machine.page(), CursorOf(machine), now);
+    pacer_.frameShown();
+  } else if (shown_) {
+    // The page may be half drawn: only the blink phase of what the canvas
+    // already shows moves on.
+    const Shown shown = *shown_;
+    draw(shown.page, shown.cursor, now);
+  }
+  const PollPacer::Rest rest = pacer_.rest(now);
+  if (rest.kind == PollPacer::Rest::Kind::None) return;
 
   // The page cannot change while the program waits in here: only input
   // needs handling after the wait, and a blink is drawn by the next poll.
-  browser_.wait(restFor(now));
-  if (takeInput(machine)) lastActivity_ = browser_.now();
+  browser_.wait(restFor(rest, now));
+  if (takeInput(machine)) pacer_.inputDuringRest(browser_.now());
+}
+
+void WebHost::showFinalPage(const Machine& machine) {
+  draw(machine.page(), CursorOf(machine), browser_.now());
 }
 
 bool WebHost::takeInput(Machine& machine) {
@@ -84,26 +95,25 @@ void WebHost::deliver(Machine& machine, const PageEvent& event) {
   pointer_.report(machine.mouseDriver(), cell.row, cell.column, event.buttons & 0x07);
 }
 
-bool WebHost::draw(const Machine& machine, Millis now) {
-  const MouseDriver::CursorOverlay cursor =
-      machine.mousePresent() ? machine.mouseDriver().overlay() : MouseDriver::CursorOverlay{};
-  blinking_ = vga::AnyCellBlinks(machine.page(), cursor);
+bool WebHost::draw(const TextPage& page, const MouseDriver::CursorOverlay& cursor, Millis now) {
+  blinking_ = vga::AnyCellBlinks(page, cursor);
   // Without a blinking cell the phase changes nothing on the screen.
   const bool blinkShown = !blinking_ || vga::BlinkShown(now - start_);
-  if (shown_ && shown_->page == machine.page() && SameCursor(shown_->cursor, cursor) &&
+  if (shown_ && shown_->page == page && shown_->cursor.looksLike(cursor) &&
       shown_->blinkShown == blinkShown)
     return false;
-  shown_ = Shown{machine.page(), cursor, blinkShown};
-  vga::DrawTextPage(machine.page(), cursor, characters_, blinkShown, image_);
+  shown_ = Shown{page, cursor, blinkShown};
+  vga::DrawTextPage(shown_->page, cursor, characters_, blinkShown, image_);
   ToRgba(image_, rgba_);
   browser_.show(rgba_, vga::kWidth, vga::kHeight);
   return true;
 }
 
-Millis WebHost::restFor(Millis now) const {
-  const Millis rest = Resting::WaitAfterQuiet(now - lastActivity_);
-  if (!blinking_) return rest;
-  return std::min(rest, vga::UntilBlinkChange(now - start_));
+Millis WebHost::restFor(const PollPacer::Rest& rest, Millis now) const {
+  const Millis wait =
+      rest.kind == PollPacer::Rest::Kind::UntilInput ? Browser::kUntilInput : rest.millis;
+  if (!blinking_) return wait;
+  return std::min(wait, vga::UntilBlinkChange(now - start_));
 }
 
 }  // namespace vxk::platform::web

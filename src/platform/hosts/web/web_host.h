@@ -1,10 +1,10 @@
 #pragma once
 // The emulated PC in a web page: the page drawn on its canvas as a VGA
 // draws text mode, the page's key and pointer events fed to the machine,
-// the browser's clock as the PC's. Each poll that finds nothing new hands
-// control back to the browser for a while, resting as the terminal host
-// does, so a program's polling loop neither blocks the page nor keeps a
-// processor busy.
+// the browser's clock as the PC's. A poll that finds the program waiting
+// hands control back to the browser (PollPacer: for a while in a timed
+// wait, until input in a wait for input alone), so a program's polling loop
+// neither blocks the page nor keeps a processor busy.
 
 #include <cstdint>
 #include <optional>
@@ -16,6 +16,7 @@
 #include "platform/pc_types.h"
 #include "platform/pointer_tracker.h"
 #include "platform/steady_time_of_day.h"
+#include "platform/poll_pacer.h"
 #include "platform/vga/text_mode.h"
 
 namespace vxk::platform::web {
@@ -27,12 +28,17 @@ class WebHost : public Host {
   /// The local time of day when the host was made, moved on by the page's
   /// monotonic clock (so that it never jumps when the system clock is set).
   std::uint32_t clockHundredths() override;
-  /// Draws the canvas when the page, the mouse cursor or the blink phase of
-  /// a blinking cell has changed; hands over the events the page queued
-  /// (keys only while the keyboard buffer has room: the rest wait, in
-  /// order); and when nothing new came, waits in the browser for input, up
-  /// to the resting time or the next blink.
+  /// Hands over the events the page queued (keys only while the keyboard
+  /// buffer has room: the rest wait, in order); draws the canvas when the
+  /// page or the mouse cursor has changed and held still (whole frames
+  /// only), or when the blink phase of a blinking cell it shows changes; and
+  /// when the program waits, waits in the browser for input, up to the
+  /// resting time or the next blink.
   void poll(Machine& machine) override;
+
+  /// Draws the page the program left at its end, which the canvas keeps
+  /// showing.
+  void showFinalPage(const Machine& machine);
 
   /// The page cell under a pointer at (x, y) CSS pixels on a canvas of
   /// `width` x `height` CSS pixels, whatever its scale; a pointer off the
@@ -45,14 +51,14 @@ class WebHost : public Host {
  private:
   bool takeInput(Machine& machine);
   void deliver(Machine& machine, const PageEvent& event);
-  bool draw(const Machine& machine, Millis now);
-  Millis restFor(Millis now) const;
+  bool draw(const TextPage& page, const MouseDriver::CursorOverlay& cursor, Millis now);
+  Millis restFor(const PollPacer::Rest& rest, Millis now) const;
 
   Browser& browser_;
   const vga::CharacterSet& characters_;
   Millis start_;
   SteadyTimeOfDay timeOfDay_;
-  Millis lastActivity_;
+  PollPacer pacer_;
   PointerTracker pointer_;
 
   // What the canvas shows.

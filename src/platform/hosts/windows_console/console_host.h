@@ -16,6 +16,7 @@
 #include "platform/hosts/windows_console/console_session.h"
 #include "platform/pointer_tracker.h"
 #include "platform/steady_time_of_day.h"
+#include "platform/poll_pacer.h"
 
 namespace vxk::platform::console {
 
@@ -39,16 +40,21 @@ class ConsoleHost : public Host {
   std::optional<std::string> start();
   /// Gives the console back exactly as it was. Safe to call twice.
   void stop() { session_.leave(); }
+  /// Draws the page the program left at its end.
+  void showFinalPage(const Machine& machine) {
+    if (session_.active()) render(machine);
+  }
 
   std::uint32_t clockHundredths() override;
-  /// As the terminal host's: brings the window up to date, hands over the
-  /// keys and mouse events that have arrived and, when nothing new came,
-  /// waits on the console's input with the same rests.
+  /// As the terminal host's: hands over the keys and mouse events that have
+  /// arrived (none while the window is too small for the page), brings the
+  /// window up to date with whole frames and, when the program waits, waits
+  /// on the console's input as PollPacer says.
   void poll(Machine& machine) override;
 
  private:
-  bool readInput(Machine& machine);  // true when any event arrived
-  bool render(Machine& machine);     // true when the window changed
+  bool readInput(Machine& machine);     // true when any event arrived
+  bool render(const Machine& machine);  // true when the window changed
   void measureWindow();
 
   SteadyTimeOfDay timeOfDay_;
@@ -60,7 +66,7 @@ class ConsoleHost : public Host {
   // and the page's cells count from.
   int windowLeft_ = 0, windowTop_ = 0;
   bool mouseChecked_ = false;
-  std::uint64_t lastActivity_ = 0;
+  PollPacer pacer_;
 };
 
 }  // namespace vxk::platform::console

@@ -10,15 +10,6 @@
 
 namespace vxk::platform::console {
 
-namespace {
-
-bool SameOverlay(const MouseDriver::CursorOverlay& a, const MouseDriver::CursorOverlay& b) {
-  if (!a.visible || !b.visible) return a.visible == b.visible;
-  return a.cellIndex == b.cellIndex && a.screenMask == b.screenMask && a.cursorMask == b.cursorMask;
-}
-
-}  // namespace
-
 ConsoleScreen::ConsoleScreen(bool ascii) : ascii_(ascii) {
   update_.cells.reserve(kCells);
 }
@@ -46,7 +37,7 @@ const ConsoleUpdate& ConsoleScreen::frame(const TextPage& page,
     return update_;
   }
   // Most polls find the page as it was: a plain comparison settles them.
-  if (!fullRedraw_ && page == lastPage_ && SameOverlay(overlay, lastOverlay_)) return update_;
+  if (!fullRedraw_ && page == lastPage_ && overlay.looksLike(lastOverlay_)) return update_;
   lastPage_ = page;
   lastOverlay_ = overlay;
   look(page, overlay);

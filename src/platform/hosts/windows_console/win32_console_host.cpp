@@ -6,7 +6,6 @@
 #include "platform/hosts/windows_console/console_input.h"
 #include "platform/hosts/windows_console/console_output.h"
 #include "platform/machine.h"
-#include "platform/resting.h"
 
 namespace vxk::platform::console {
 
@@ -64,6 +63,7 @@ void ConsoleHost::measureWindow() {
   windowLeft_ = window.Left;
   windowTop_ = window.Top;
   screen_.resize(window.Right - window.Left + 1, window.Bottom - window.Top + 1);
+  pacer_.screenLost(SteadyMillis());
 }
 
 std::uint32_t ConsoleHost::clockHundredths() {
@@ -77,17 +77,24 @@ void ConsoleHost::poll(Machine& machine) {
     if (machine.mousePresent()) session_.enableMouse();
   }
   const std::uint64_t now = SteadyMillis();
-  const bool handedOver = pendingKeys_.deliver(machine.keyboard()) > 0;
-  const bool arrived = readInput(machine) || handedOver;
-  if (render(machine) || arrived) lastActivity_ = now;
-  if (arrived) return;
+  // Keys typed before the window became too small reach the page once it
+  // shows again.
+  const bool handedOver = !screen_.tooSmall() && pendingKeys_.deliver(machine.keyboard()) > 0;
+  pacer_.observe(machine, now, readInput(machine) || handedOver);
+  if (pacer_.frameDue(now)) {
+    render(machine);
+    pacer_.frameShown();
+  }
+  const PollPacer::Rest rest = pacer_.rest(now);
+  if (rest.kind == PollPacer::Rest::Kind::None) return;
 
   // The page cannot change while the program waits in here, so only input
   // that ends the wait needs handling now.
-  const auto wait = static_cast<DWORD>(Resting::WaitAfterQuiet(now - lastActivity_));
+  const DWORD wait =
+      rest.kind == PollPacer::Rest::Kind::UntilInput ? INFINITE : static_cast<DWORD>(rest.millis);
   switch (WaitForSingleObject(session_.input(), wait)) {
     case WAIT_OBJECT_0:
-      if (readInput(machine)) lastActivity_ = SteadyMillis();
+      if (readInput(machine)) pacer_.inputDuringRest(SteadyMillis());
       break;
     case WAIT_TIMEOUT:
       break;
@@ -113,7 +120,10 @@ bool ConsoleHost::readInput(Machine& machine) {
     arrived = arrived || count > 0;
     for (DWORD i = 0; i < count; ++i) {
       const INPUT_RECORD& record = records[i];
-      if (record.EventType == KEY_EVENT) {
+      // While the window is too small for the page, the size notice shows:
+      // keys and clicks would act on a screen nobody can see.
+      const bool pageShown = !screen_.tooSmall();
+      if (record.EventType == KEY_EVENT && pageShown) {
         const KeyEvent key = KeyEventOf(record.Event.KeyEvent);
         if (const auto pc = PcKeyOf(key)) {
           // Keys keep their order: none overtakes one that is already waiting.
@@ -121,7 +131,7 @@ bool ConsoleHost::readInput(Machine& machine) {
             if (!pendingKeys_.empty() || !machine.keyboard().push(*pc)) pendingKeys_.add(*pc);
           }
         }
-      } else if (record.EventType == MOUSE_EVENT && machine.mousePresent()) {
+      } else if (record.EventType == MOUSE_EVENT && machine.mousePresent() && pageShown) {
         if (const auto pointer = PointerOf(MouseEventOf(record.Event.MouseEvent))) {
           const auto [row, column] =
               screen_.pageCell(pointer->x - windowLeft_, pointer->y - windowTop_);
@@ -135,7 +145,7 @@ bool ConsoleHost::readInput(Machine& machine) {
   return arrived;
 }
 
-bool ConsoleHost::render(Machine& machine) {
+bool ConsoleHost::render(const Machine& machine) {
   const ConsoleUpdate& update =
       screen_.frame(machine.page(), machine.mousePresent() ? machine.mouseDriver().overlay()
                                                            : MouseDriver::CursorOverlay{});

@@ -95,7 +95,8 @@ void PageBrowser::show(std::span<const std::uint8_t> rgba, int width, int height
 }
 
 void PageBrowser::wait(Millis millis) {
-  vxk_page_wait(static_cast<double>(millis));
+  // The page's script takes a negative time for no timer at all.
+  vxk_page_wait(millis == kUntilInput ? -1.0 : static_cast<double>(millis));
 }
 
 std::vector<std::uint8_t> PageBrowser::font() {

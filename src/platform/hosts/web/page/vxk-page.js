@@ -103,8 +103,11 @@
         const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
         context.putImageData(new ImageData(pixels, width, height), 0, 0);
       },
+      // A negative time: the program waits for input alone, and no timer
+      // wakes the page meanwhile.
       sleep(millis, wakeUp) {
-        sleeping = { timer: setTimeout(() => { sleeping = null; wakeUp(); }, millis), wakeUp };
+        const timer = millis < 0 ? null : setTimeout(() => { sleeping = null; wakeUp(); }, millis);
+        sleeping = { timer, wakeUp };
       },
     };
   }
