@@ -121,6 +121,7 @@ std::vector<std::string> Run::operator()() {
     }
   }
   record_.waitStatus = *process_->ended();
+  if (record_.signalSent == 0 && record_.waitStatus == 0) ++figures_.finished;
   record_.settingsAfter = process_->settingsNow();
   record_.modesAtEnd = watcher_.modes();
   record_.tookTerminal = watcher_.entries() > 0;

@@ -21,7 +21,8 @@ struct SoakOptions {
 struct Figures {
   double seconds = 0;
   int runs = 0;
-  long keys = 0;  // keys typed one by one and in pastes
+  int finished = 0;  // runs that reached the end of their script and exited 0
+  long keys = 0;     // keys typed one by one and in pastes
   long pastes = 0, bigPastes = 0;
   long mouseReports = 0, badMouseReports = 0;
   long strayEscapes = 0;

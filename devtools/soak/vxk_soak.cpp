@@ -83,11 +83,12 @@ void Print(const SoakOptions& options, const Figures& f) {
   std::printf("vxk-soak: %s, seed %llu\n", options.program.c_str(),
               static_cast<unsigned long long>(options.seed));
   std::printf(
-      "survived %.0f s: %d runs, %ld keys (%ld pastes, %ld of thousands), %ld mouse "
+      "survived %.0f s: %d runs (%d to the end of the script), %ld keys (%ld pastes, %ld of "
+      "thousands), %ld mouse "
       "reports (%ld malformed), %ld stray escape sequences, %ld resizes (%ld below "
       "80x25), %ld stops, %ld terminating signals\n",
-      f.seconds, f.runs, f.keys, f.pastes, f.bigPastes, f.mouseReports, f.badMouseReports,
-      f.strayEscapes, f.resizes, f.smallResizes, f.stops, f.signals);
+      f.seconds, f.runs, f.finished, f.keys, f.pastes, f.bigPastes, f.mouseReports,
+      f.badMouseReports, f.strayEscapes, f.resizes, f.smallResizes, f.stops, f.signals);
   std::printf(
       "resident memory: %s at most in the first %.0f s, %s in the last %.0f s; "
       "highest peak of a run %s%s\n",
