@@ -95,6 +95,7 @@ class Run {
   Machine machine_;
   platform::MachineInstallation installation_;
   std::vector<Block> blocks_;
+  bool stormed_ = false;  // a run of tens of thousands of hides or shows
   std::optional<std::string> failure_;
 };
 
@@ -233,8 +234,13 @@ void Run::write(FuzzInput& in) {
 // Thousands of hides or shows: the counter stops at its limits.
 void Run::hideOrShow(FuzzInput& in) {
   const bool hide = in.byte() % 2 == 0;
-  // Now and then enough to go from one limit to the other.
-  const int count = in.byte() % 8 == 0 ? 32700 + in.byte() : in.byte();
+  // Now and then enough to go from one limit to the other: some 32768
+  // calls, which take a thousand times as long as a step of another kind,
+  // so once a run (a snapshot the fuzzer forges can set any level as well).
+  const std::uint8_t many = in.byte();
+  const bool storm = many % 32 == 0 && !stormed_;
+  stormed_ = stormed_ || storm;
+  const int count = storm ? 32668 + in.byte() : many % 16;
   const int level = driver().cursorLevel();
   CpuRegisters regs;
   for (int i = 0; i < count; ++i) {
