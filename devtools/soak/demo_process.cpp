@@ -133,14 +133,16 @@ void DemoProcess::exchange(std::chrono::milliseconds limit, std::string& output)
       pollfd{report_, POLLIN, 0}};
   if (::poll(fds.data(), fds.size(), static_cast<int>(limit.count())) <= 0) return;
   drain(output);
-  if (!typing_.empty() && (fds[0].revents & POLLOUT) != 0) {
-    const ssize_t n = ::write(master_, typing_.data(), typing_.size());
-    if (n > 0) typing_.erase(0, static_cast<std::size_t>(n));
-  }
   if ((fds[1].revents & (POLLIN | POLLHUP)) != 0) {
     readStatus();
     drain(output);  // what it wrote before it ended is all there to read now
   }
+}
+
+void DemoProcess::typeSome() {
+  if (typing_.empty()) return;
+  const ssize_t n = ::write(master_, typing_.data(), typing_.size());  // non-blocking
+  if (n > 0) typing_.erase(0, static_cast<std::size_t>(n));
 }
 
 void DemoProcess::drain(std::string& output) {

@@ -38,8 +38,12 @@ class DemoProcess {
   /// came (appended to `output`). Returns once something happened or the
   /// time is up.
   void exchange(std::chrono::milliseconds limit, std::string& output);
-  /// Queues bytes to type; they go as the terminal takes them.
+  /// Queues bytes to type; they go as the terminal takes them, by typeSome.
   void type(std::string_view bytes) { typing_.append(bytes); }
+  /// Types as much of the queue as the terminal takes now. The caller asks
+  /// only after it has looked at the output: the program may just have
+  /// given the terminal back.
+  void typeSome();
   /// Forgets the keys not yet typed.
   void dropTyping() { typing_.clear(); }
   bool typingPending() const { return !typing_.empty(); }

@@ -132,10 +132,17 @@ std::vector<std::string> Run::operator()() {
   return wrong;
 }
 
+// Keys go only to a program that holds the terminal: a Ctrl-C typed into
+// one it has given back would meet the terminal's own modes and end it.
 void Run::exchange(milliseconds limit) {
   std::string output;
   process_->exchange(limit, output);
   watcher_.feed(output);
+  if (watcher_.holdsTerminal() && !ending_) {
+    process_->typeSome();
+  } else {
+    process_->dropTyping();
+  }
   sample();
 }
 
