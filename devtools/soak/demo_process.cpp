@@ -52,6 +52,14 @@ void WriteAll(int fd, const void* data, std::size_t size) {
 // group may not take the terminal otherwise.
 [[noreturn]] void StartProgram(const std::vector<std::string>& argv,
                                const std::vector<std::string>& environment) {
+  // As a terminal starts its shell: every signal at its default and none
+  // blocked. A soak started with nohup or in the background of a script
+  // ignores SIGHUP, SIGINT and SIGQUIT, and an ignored signal stays ignored
+  // across exec; the program rightly keeps it so, and would never end.
+  for (int signal = 1; signal < NSIG; ++signal) ::signal(signal, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  ::sigprocmask(SIG_SETMASK, &none, nullptr);
   ::setpgid(0, 0);
   ::signal(SIGTTOU, SIG_IGN);
   ::tcsetpgrp(STDIN_FILENO, ::getpgrp());

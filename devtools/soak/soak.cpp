@@ -225,8 +225,10 @@ void Run::stopAndContinue(const Action& action) {
   const auto resume = Clock::now() + milliseconds(action.pauseMs);
   waitFor([&] { return Clock::now() >= resume; }, milliseconds(action.pauseMs + 100));
   process_->signal(SIGCONT);
-  if (!waitFor([&] { return watcher_.holdsTerminal(); }, kStopLimit) && !process_->ended()) {
-    record_.trouble = "did not take the terminal back within 5 s of SIGCONT";
+  // A stop that came as the program was giving the terminal back for good
+  // (the end of its script) ends in its exit rather than in a new start.
+  if (!waitFor([&] { return watcher_.holdsTerminal(); }, kEndLimit) && !process_->ended()) {
+    record_.trouble = "neither took the terminal back nor ended within 20 s of SIGCONT";
     process_->kill();
   }
 }
