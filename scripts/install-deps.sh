@@ -19,7 +19,7 @@ test_packages=(
   libvterm-dev                       # an independent terminal emulator for the terminal host's tests
   tmux                               # drives the real binary in a terminal in the end-to-end tests
   clang-format                       # the formatting check of the test command
-  clang libclang-rt-14-dev           # libFuzzer, for the fuzzers
+  clang-16 libclang-rt-16-dev        # libFuzzer, for the fuzzers (the toolkit's std::source_location needs clang 15 or later)
   libbenchmark-dev                   # Google Benchmark, for devtools/bench
   libncurses-dev                     # ncursesw, the baseline the renderer is measured against
   libpng-dev                         # PNG pictures of the demonstration's screens

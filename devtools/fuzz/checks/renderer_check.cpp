@@ -38,11 +38,22 @@ TextPage BlankPage() {
   return page;
 }
 
+// A resize, a style or lost terminal contents redraws every cell: the
+// slowest frame, and one that leaves the renderer in a state set by the
+// page, the mouse cursor, the size and the style alone, whatever came
+// before. So a run needs no more of them than it takes to reach any such
+// state and the size notice on the way (a small size, a style, a size
+// again, one more); further ones are skipped, so the fuzzer spends its time
+// on the frames where the renderer has choices to make. Inputs made of
+// them had made nine frames in fifteen full redraws.
+constexpr int kMostRedraws = 4;
+
 struct Run {
   platform::terminal::Renderer renderer;
   TerminalModel terminal;
   TextPage page = BlankPage();
   MouseDriver::CursorOverlay overlay;
+  int redraws = 0;  // steps that redrew every cell
 
   void setStyle(std::uint8_t b) {
     const RenderStyle style = StyleFrom(b);
@@ -53,7 +64,9 @@ struct Run {
   }
 
   void step(FuzzInput& in) {
-    switch (in.byte() % 8) {
+    const int kind = in.byte() % 8;
+    if (kind <= 2 && ++redraws > kMostRedraws) return;
+    switch (kind) {
       case 0: {
         const TerminalSize size{in.number(-2, 260), in.number(-2, 400)};
         terminal.resize(size);
@@ -114,12 +127,12 @@ std::optional<std::string> CheckRendererInput(const std::uint8_t* data, std::siz
   Run run;
   run.setStyle(in.byte());
   for (int frame = 1;; ++frame) {
-    const std::string where = " (frame " + std::to_string(frame) + ")";
+    const auto where = [frame] { return " (frame " + std::to_string(frame) + ")"; };
     if (auto broken = run.terminal.frame(run.renderer.frame(run.page, run.overlay))) {
-      return *broken + where;
+      return *broken + where();
     }
     if (!run.renderer.frame(run.page, run.overlay).empty()) {
-      return "a frame with nothing changed is not empty" + where;
+      return "a frame with nothing changed is not empty" + where();
     }
     if (in.empty()) return std::nullopt;
     run.step(in);

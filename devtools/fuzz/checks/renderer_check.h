@@ -9,7 +9,8 @@
 // ASCII-only in bit 2); then, until they run out, a step (a byte, modulo 8)
 // and its arguments: 0 resize, 1 style, 2 terminal contents lost, 3 some
 // cells, 4 a filled rectangle, 5 the mouse cursor, 6 the mouse cursor shown
-// or hidden, 7 raw page bytes. A frame follows every step.
+// or hidden, 7 raw page bytes. A frame follows every step. Steps 0-2 redraw
+// every cell; after four of them, more are skipped (see kMostRedraws).
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace vxk::fuzz {
 
@@ -38,17 +37,25 @@ std::size_t Utf8Length(std::string_view s, std::size_t at, char32_t& point) {
   return length;
 }
 
-// The numbers of a CSI parameter string; an empty one is 0 (the default).
-std::vector<long> Numbers(std::string_view params) {
-  std::vector<long> values(1, 0);
+// The first two numbers of a CSI parameter string, all that the sequences
+// followed here take; an empty or missing one is 0 (the default). Without
+// allocating: a frame holds hundreds of sequences.
+struct Numbers {
+  long first = 0, second = 0;
+  bool hasSecond = false;
+};
+Numbers NumbersOf(std::string_view params) {
+  Numbers n;
+  long* value = &n.first;
   for (char c : params) {
     if (c >= '0' && c <= '9') {
-      values.back() = std::min(values.back() * 10 + (c - '0'), 1'000'000L);
+      if (value != nullptr) *value = std::min(*value * 10 + (c - '0'), 1'000'000L);
     } else if (c == ';' || c == ':') {
-      values.push_back(0);
+      value = value == &n.first ? &n.second : nullptr;
+      n.hasSecond = true;
     }
   }
-  return values;
+  return n;
 }
 
 }  // namespace
@@ -139,7 +146,7 @@ bool TerminalModel::sequence(std::string_view bytes, std::size_t& at) {
   // Whatever the sequence, it comes between the last glyph and what follows.
   const int glyphBytes = std::exchange(lastGlyphBytes_, 0);
   if (final == 'b' && (params.empty() || params[0] != '?')) {
-    return repeat(std::max(Numbers(params)[0], 1L), glyphBytes);
+    return repeat(std::max(NumbersOf(params).first, 1L), glyphBytes);
   }
   return csi(params, static_cast<char>(final));
 }
@@ -153,14 +160,14 @@ bool TerminalModel::csi(std::string_view params, char final) {
     }
     return true;
   }
-  const std::vector<long> n = Numbers(params);
-  const long first = std::max(n[0], 1L);  // movements count 0 as 1
+  const Numbers n = NumbersOf(params);
+  const long first = std::max(n.first, 1L);  // movements count 0 as 1
   const long column = std::min(column_, static_cast<long>(columns_));
   switch (final) {
     case 'H':
     case 'f':
       known_ = true;  // the one movement that needs no known place to start from
-      return moveTo(std::max(n[0], 1L), n.size() > 1 ? std::max(n[1], 1L) : 1);
+      return moveTo(first, n.hasSecond ? std::max(n.second, 1L) : 1);
     case 'A':
       return moveTo(row_ - first, column);
     case 'B':

@@ -1,6 +1,7 @@
-// The fuzzers' seeds and every input that once broke the decoder or the
-// renderer, run again through the fuzz targets' own checks, so the ordinary
-// and the sanitizer builds keep them fixed without a fuzzer.
+// The fuzzers' seeds and every input that once broke the decoder, the
+// renderer, the mouse driver or a toolkit routine, run again through the
+// fuzz targets' own checks, so the ordinary and the sanitizer builds keep
+// them fixed without a fuzzer.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "fuzz/checks/decoder_check.h"
+#include "fuzz/checks/mouse_driver_check.h"
 #include "fuzz/checks/renderer_check.h"
+#include "fuzz/checks/toolkit_check.h"
 
 namespace vxk::fuzz {
 namespace {
@@ -52,6 +55,14 @@ TEST(FuzzReplay, InputDecoder) {
 
 TEST(FuzzReplay, Renderer) {
   Replay("renderer", CheckRendererInput);
+}
+
+TEST(FuzzReplay, MouseDriver) {
+  Replay("mouse_driver", CheckMouseDriverInput);
+}
+
+TEST(FuzzReplay, Toolkit) {
+  Replay("toolkit", CheckToolkitInput);
 }
 
 }  // namespace

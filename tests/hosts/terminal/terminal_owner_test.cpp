@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/hosts/terminal/terminal_session.h"
 #include "key_echo_program.h"
+#include "platform/hosts/terminal/terminal_session.h"
 #include "pty_process.h"
 
 namespace vxk {

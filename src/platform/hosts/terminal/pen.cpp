@@ -152,10 +152,10 @@ bool ErasesTo(const Pen& pen, Look look, Palette palette) {
 }
 
 Sgr SgrChange(const std::optional<Pen>& from, const Pen& to) {
+  if (from && *from == to) return Sgr{};  // the commonest case, settled before any formatting
   Sgr reset = ResetTo(to);
   if (!from) return reset;
   Sgr change;
-  if (*from == to) return change;
   SgrWriter w(change);
   if (from->foreground != to.foreground) w.colour(to.foreground, 30);
   if (from->background != to.background) w.colour(to.background, 40);

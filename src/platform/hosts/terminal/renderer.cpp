@@ -1,6 +1,8 @@
 #include "platform/hosts/terminal/renderer.h"
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/hosts/terminal/ascii_glyphs.h"
@@ -28,10 +30,17 @@ constexpr std::size_t kFrameCapacity = kCells * 64;
 // move (3 or 4 bytes) across a gap this short.
 constexpr int kLongestRewrite = 4;
 
+constexpr std::uint32_t kAllRows = (1u << kRows) - 1;
+
 // The renderer counts rows and columns from 0, as the terminal's cursor
 // moves do; a row's cells are RowStart(row) + column.
 int RowStart(int row) {
   return CellIndex(row + 1, 1);
+}
+
+// Whether two rows of looks are the same, in one comparison.
+bool SameLooks(const Look* a, const Look* b) {
+  return std::memcmp(a, b, kColumns * sizeof(Look)) == 0;
 }
 
 int ControlSize(int n) {
@@ -61,16 +70,20 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
   }
   // Most polls find the page as it was: a plain comparison settles them.
   if (!fullRedraw_ && page == lastPage_ && overlay.looksLike(lastOverlay_)) return out_;
+  updateDesired(page, overlay);
   lastPage_ = page;
   lastOverlay_ = overlay;
-  for (int cell = 0; cell < kCells; ++cell) {
-    desired_[cell] = LookOf(overlay.shown(cell, CellAt(page, cell)).word(), style_.palette);
-  }
   const bool full = fullRedraw_;
   fullRedraw_ = false;
+  // The terminal shows the last frame's looks: only the rows whose looks
+  // changed since can differ from it.
+  const auto differs = [&](int row) { return full || (changedRows_ >> row & 1) != 0; };
   int changed = 0;
-  for (int cell = 0; cell < kCells && changed < 2; ++cell) {
-    if (desired_[cell] != shown_[cell]) ++changed;
+  for (int row = 0; row < kRows && !full && changed < 2; ++row) {
+    if (!differs(row) || SameLooks(&desired_[RowStart(row)], &shown_[RowStart(row)])) continue;
+    for (int cell = RowStart(row); cell < RowStart(row + 1) && changed < 2; ++cell) {
+      if (desired_[cell] != shown_[cell]) ++changed;
+    }
   }
   if (!full && changed == 0) return out_;
   // A frame that changes one cell shows either the old cell or the new one,
@@ -78,9 +91,45 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
   const bool synchronized = full || changed > 1;
   if (synchronized) out_ += kBeginFrame;
   if (full) clearScreen();
-  for (int row = 0; row < kRows; ++row) drawRow(row);
+  for (int row = 0; row < kRows; ++row) {
+    if (differs(row)) drawRow(row);
+  }
   if (synchronized) out_ += kEndFrame;
   return out_;
+}
+
+// The looks of the cells this frame must show. Once they are known for the
+// last frame's page in this style, only the rows whose bytes changed since,
+// and the mouse cursor's old and new cells, can look different (a resize or
+// a lost screen redraws every cell, but in the looks it had).
+void Renderer::updateDesired(const TextPage& page, const MouseDriver::CursorOverlay& overlay) {
+  const auto look = [&](int cell) {
+    desired_[cell] = LookOf(overlay.shown(cell, CellAt(page, cell)).word(), style_.palette);
+  };
+  if (!looksKnown_) {
+    for (int cell = 0; cell < kCells; ++cell) {
+      desired_[cell] = LookOf(CellAt(page, cell).word(), style_.palette);
+    }
+    if (overlay.visible && OnPage(overlay.cellIndex)) look(overlay.cellIndex);
+    looksKnown_ = true;
+    changedRows_ = kAllRows;
+    return;
+  }
+  changedRows_ = 0;
+  constexpr std::size_t kRowBytes = kColumns * kCellBytes;
+  // A resize or a lost screen keeps the page: then only the cursor moves.
+  const bool pageChanged = page != lastPage_;
+  for (int row = 0; row < kRows && pageChanged; ++row) {
+    const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
+    if (std::memcmp(page.data() + at, lastPage_.data() + at, kRowBytes) == 0) continue;
+    for (int cell = RowStart(row); cell < RowStart(row + 1); ++cell) look(cell);
+    changedRows_ |= 1u << row;
+  }
+  for (const MouseDriver::CursorOverlay& cursor : {lastOverlay_, overlay}) {
+    if (!cursor.visible || !OnPage(cursor.cellIndex)) continue;
+    look(cursor.cellIndex);
+    changedRows_ |= 1u << (RowOfCell(cursor.cellIndex) - 1);
+  }
 }
 
 // What the terminal needs and what it has, in the longest form that fits;
@@ -104,18 +153,7 @@ void Renderer::sizeNotice() {
 void Renderer::clearScreen() {
   const Palette palette = style_.palette;
   Look ground = palette == Palette::Mono ? LookOf(kBlankCell.word(), palette) : kClearedLook;
-  if (size_ == TerminalSize{}) {
-    std::array<int, 256> count{};
-    int most = 0;
-    for (Look look : desired_) {
-      if (!IsBlank(look) || !ErasesTo(PenOf(look, palette), look, palette)) continue;
-      const int n = ++count[(look >> 8) & 0xFF];
-      if (n > most) {
-        most = n;
-        ground = look;
-      }
-    }
-  }
+  if (size_ == TerminalSize{}) ground = commonGround(ground);
   out_ += kPlainModes;
   pen_.reset();
   setPen(PenOf(ground, palette));
@@ -124,8 +162,46 @@ void Renderer::clearScreen() {
   cursor_ = {};
 }
 
+// The blank look that erasing leaves and that most cells show, or
+// `fallback` when no cell shows one; of two as common, the one that got
+// there first in the page.
+Look Renderer::commonGround(Look fallback) const {
+  const Palette palette = style_.palette;
+  std::array<int, 256> count{};
+  int most = 0;
+  Look ground = fallback;
+  // Whether erasing leaves a look is found once per run of it.
+  Look known = kClearedLook;
+  bool knownErases = false;
+  const auto tally = [&](Look look, int cells) {
+    if (!IsBlank(look)) return;
+    if (look != known) {
+      known = look;
+      knownErases = ErasesTo(PenOf(look, palette), look, palette);
+    }
+    if (!knownErases) return;
+    const int n = count[(look >> 8) & 0xFF] += cells;
+    if (n > most) {
+      most = n;
+      ground = look;
+    }
+  };
+  for (int row = 0; row < kRows; ++row) {
+    // A row of one look, as blank rows are, counts in one step: its look
+    // overtakes the others, if it does, within the row either way.
+    const Look* looks = &desired_[RowStart(row)];
+    if (std::memcmp(looks, looks + 1, (kColumns - 1) * sizeof(Look)) == 0) {
+      tally(looks[0], kColumns);
+      continue;
+    }
+    for (int column = 0; column < kColumns; ++column) tally(looks[column], 1);
+  }
+  return ground;
+}
+
 void Renderer::drawRow(int row) {
   const int base = RowStart(row);
+  if (SameLooks(&desired_[base], &shown_[base])) return;  // as most rows are
   int column = 0;
   while (true) {
     while (column < kColumns && desired_[base + column] == shown_[base + column]) ++column;
@@ -266,6 +342,7 @@ void Renderer::draw(int cell, Look look) {
 }
 
 void Renderer::setPen(const Pen& pen) {
+  if (pen_ == pen) return;  // most cells share their neighbour's pen
   out_.append(SgrChange(pen_, pen).view());
   pen_ = pen;
 }

@@ -39,6 +39,7 @@ class Renderer {
   void setStyle(RenderStyle style) {
     style_ = style;
     fullRedraw_ = true;
+    looksKnown_ = false;
   }
   const RenderStyle& style() const { return style_; }
   /// From now on, runs of one glyph are drawn as the glyph and REP where the
@@ -64,8 +65,10 @@ class Renderer {
   bool tooSmall() const { return size_.rows < kRows || size_.columns < kColumns; }
 
  private:
+  void updateDesired(const TextPage& page, const MouseDriver::CursorOverlay& overlay);
   void sizeNotice();
   void clearScreen();
+  Look commonGround(Look fallback) const;
   void drawRow(int row);
   int eraseRun(int row, int column);
   void goTo(int row, int column);
@@ -84,6 +87,8 @@ class Renderer {
   RepeatSupport repeat_;
   int originRow_ = 1, originColumn_ = 1;
   bool fullRedraw_ = true;
+  bool looksKnown_ = false;             // desired_ holds the looks of lastPage_ in this style
+  std::uint32_t changedRows_ = 0;       // one bit per row whose looks the last update changed
   std::array<Look, kCells> shown_{};    // what the terminal shows
   std::array<Look, kCells> desired_{};  // what this frame must show
   TextPage lastPage_{};                 // the last frame's page and mouse cursor

@@ -18,8 +18,8 @@
 #include "platform/hosts/terminal/repeat_probe.h"
 #include "platform/hosts/terminal/terminal_session.h"
 #include "platform/pointer_tracker.h"
-#include "platform/steady_time_of_day.h"
 #include "platform/poll_pacer.h"
+#include "platform/steady_time_of_day.h"
 
 namespace vxk::platform::terminal {
 

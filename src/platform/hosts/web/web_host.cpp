@@ -10,7 +10,6 @@ namespace vxk::platform::web {
 
 namespace {
 
-
 void ToRgba(const vga::IndexedImage& image, std::vector<std::uint8_t>& rgba) {
   rgba.resize(image.pixels.size() * 4);
   std::uint8_t* out = rgba.data();

@@ -15,8 +15,8 @@
 #include "platform/mouse_driver.h"
 #include "platform/pc_types.h"
 #include "platform/pointer_tracker.h"
-#include "platform/steady_time_of_day.h"
 #include "platform/poll_pacer.h"
+#include "platform/steady_time_of_day.h"
 #include "platform/vga/text_mode.h"
 
 namespace vxk::platform::web {

@@ -15,8 +15,8 @@
 #include "platform/hosts/windows_console/console_screen.h"
 #include "platform/hosts/windows_console/console_session.h"
 #include "platform/pointer_tracker.h"
-#include "platform/steady_time_of_day.h"
 #include "platform/poll_pacer.h"
+#include "platform/steady_time_of_day.h"
 
 namespace vxk::platform::console {
 
