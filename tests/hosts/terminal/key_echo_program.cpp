@@ -45,6 +45,7 @@ int KeyEchoProgram(bool mouse) {
     if (key->character == 'q') return 0;
     if (key->character == 'x') throw std::runtime_error("a failure inside the program");
     if (key->character == 'a') std::abort();
+    if (key->character == 'e') std::exit(7);  // past every destructor on the stack
     Show(machine, 2,
          "KEY " + std::to_string(key->character) + ":" + std::to_string(key->scanCode) + "   ");
   }

@@ -7,7 +7,8 @@
 namespace vxk::testing {
 
 /// Shows READY on row 1, then the code of every key typed on row 2 as
-/// "KEY <character>:<scan code>"; q ends it, x throws out of it, a aborts.
+/// "KEY <character>:<scan code>"; q ends it, x throws out of it, a aborts,
+/// e calls std::exit(7).
 /// Returns 50 when it cannot take the terminal over.
 int KeyEchoProgram(bool mouse);
 

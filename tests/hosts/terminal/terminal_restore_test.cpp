@@ -47,6 +47,7 @@ TEST(TerminalRestore, OnEveryWayOut) {
       {"normal end", true, 'q', 0, 0},  {"exception", true, 'x', 0, 99},
       {"SIGTERM", true, 0, SIGTERM, 0}, {"SIGHUP", false, 0, SIGHUP, 0},
       {"SIGINT", true, 0, SIGINT, 0},   {"SIGQUIT", false, 0, SIGQUIT, 0},
+      {"std::exit", true, 'e', 0, 7},
   };
   for (const Ending& e : endings) {
     SCOPED_TRACE(e.name);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -92,6 +93,22 @@ void OnEndingSignal(int signal, siginfo_t* info, void*) {
   errno = savedErrno;
 }
 
+// A program may end through std::exit from deep inside its run, past the
+// owner's destructors: the terminal is given back on the way out all the
+// same. Registered once; does nothing when no session holds the terminal.
+void RestoreAtExit() {
+  Restore();
+}
+
+void RegisterExitRestore() {
+  static const bool registered = [] {
+    std::atexit(RestoreAtExit);
+    std::at_quick_exit(RestoreAtExit);
+    return true;
+  }();
+  (void)registered;
+}
+
 void OnResize(int) {
   resized = 1;
 }
@@ -170,6 +187,7 @@ std::optional<std::string> TerminalSession::enter(int input, int output) {
   if (::tcgetattr(input, &original) != 0) {
     return std::string("cannot read the terminal's settings: ") + std::strerror(errno);
   }
+  RegisterExitRestore();
   saved.input = input;
   saved.output = output;
   saved.outputFlags = ::fcntl(output, F_GETFL);

@@ -1,9 +1,10 @@
 #pragma once
 // Takes over a terminal for a full-screen program and gives it back exactly
 // as it was, on every way out: a normal end, an exception unwinding through
-// the owner, or a terminating signal sent from outside (SIGTERM, SIGHUP,
-// SIGINT, SIGQUIT) or raised by a fault. One session at a time per process:
-// a second would save the first one's raw mode as the settings to give back.
+// the owner, std::exit, or a terminating signal sent from outside (SIGTERM,
+// SIGHUP, SIGINT, SIGQUIT) or raised by a fault. One session at a time per
+// process: a second would save the first one's raw mode as the settings to
+// give back.
 
 #include <optional>
 #include <string>
