@@ -2,14 +2,11 @@
 // program.
 
 #include <cstdio>
-#include <exception>
 #include <utility>
 
-#include "platform/current.h"
 #include "platform/hosts/terminal/terminal_host.h"
-#include "platform/machine.h"
 #include "run/one_program.h"
-#include "screen/program.h"
+#include "run/program_on_host.h"
 #include "vxk/run.h"
 
 namespace vxk {
@@ -42,16 +39,7 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
     messages.report(options.name, *error + "; it needs a terminal to run in.");
     return 1;
   }
-  try {
-    platform::Machine machine(host, platform::Machine::Options{options.mouse});
-    platform::MachineInstallation installation(machine);
-    const int status = screen::RunProgram(program);
-    host.showFinalPage(machine);
-    return status;
-  } catch (const std::exception& e) {
-    messages.report(options.name, e.what());
-  }
-  return 1;
+  return run::RunProgramOn(host, options.mouse, program, messages, options.name);
 }
 
 }  // namespace vxk

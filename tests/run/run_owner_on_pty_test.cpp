@@ -17,24 +17,14 @@
 namespace vxk {
 namespace {
 
+using testing::ExitStatus;
 using testing::ExpectTerminalRestored;
+using testing::Occurrences;
 using testing::PtyProcess;
 using testing::PtyScreen;
 
 constexpr std::string_view kAlternateScreen = "\x1b[?1049h";
 constexpr std::string_view kRefusal = "cannot start: a program is already running in this process";
-
-std::size_t Count(const std::string& text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
-int ExitStatus(int waitStatus) {
-  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -waitStatus;
-}
 
 TEST(TerminalOwner, ARunInsideARunningProgramGivesOneAndLeavesTheTerminalAlone) {
   PtyProcess process = PtyProcess::Fork(25, 80, [] {
@@ -64,7 +54,7 @@ TEST(TerminalOwner, ARunInsideARunningProgramGivesOneAndLeavesTheTerminalAlone) 
   process.write("q");
   EXPECT_EQ(ExitStatus(process.wait()), 10);
   const std::string& output = process.output();
-  EXPECT_EQ(Count(output, kAlternateScreen), 1u);
+  EXPECT_EQ(Occurrences(output, kAlternateScreen), 1u);
   ExpectTerminalRestored(process);
   // The refusal waits until the terminal is back, where the user sees it.
   const std::size_t leftScreen = output.rfind("\x1b[?1049l");

@@ -2,13 +2,9 @@
 // of one program. The console's colour table is set to the VGA's, so every
 // palette shows the PC's exact colours; --ascii still draws ASCII shapes.
 
-#include <exception>
-
-#include "platform/current.h"
 #include "platform/hosts/windows_console/console_host.h"
-#include "platform/machine.h"
 #include "run/one_program.h"
-#include "screen/program.h"
+#include "run/program_on_host.h"
 #include "vxk/run.h"
 
 namespace vxk {
@@ -21,16 +17,7 @@ int RunOnTerminal(const std::function<void()>& program, const TerminalOptions& o
     messages.report(options.name, *error + "; it needs a console to run in.");
     return 1;
   }
-  try {
-    platform::Machine machine(host, platform::Machine::Options{options.mouse});
-    platform::MachineInstallation installation(machine);
-    const int status = screen::RunProgram(program);
-    host.showFinalPage(machine);
-    return status;
-  } catch (const std::exception& e) {
-    messages.report(options.name, e.what());
-  }
-  return 1;
+  return run::RunProgramOn(host, options.mouse, program, messages, options.name);
 }
 
 }  // namespace vxk

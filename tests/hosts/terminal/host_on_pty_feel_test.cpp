@@ -25,6 +25,7 @@
 namespace vxk::platform::terminal {
 namespace {
 
+using testing::Occurrences;
 using testing::PtyProcess;
 using testing::PtyScreen;
 using testing::RepeatedAfter;
@@ -70,15 +71,6 @@ int RunsProgram(bool mouse) {
   }
 }
 
-std::size_t Count(std::string_view text, std::string_view part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string_view::npos;
-       at = text.find(part, at + 1)) {
-    ++n;
-  }
-  return n;
-}
-
 TEST(RepeatOnPty, ATerminalThatNeverAnswersGetsNoRepAndNothingStray) {
   PtyProcess process = PtyProcess::Fork(25, 80, [] { return RunsProgram(false); });
   PtyScreen screen(process, 25, 80);  // libvterm answers, but its answers go nowhere
@@ -88,7 +80,7 @@ TEST(RepeatOnPty, ATerminalThatNeverAnswersGetsNoRepAndNothingStray) {
 
   const std::string& output = process.output();
   const std::string_view question = RepeatProbe::Question(true);
-  EXPECT_EQ(Count(output, question), 1u) << "asked once";
+  EXPECT_EQ(Occurrences(output, question), 1u) << "asked once";
   std::string rest = output;
   rest.erase(rest.find(question), question.size());
   EXPECT_TRUE(RepeatedAfter(rest).empty()) << "a REP no answer proved";

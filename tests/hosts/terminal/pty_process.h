@@ -7,6 +7,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -82,5 +83,12 @@ struct RunResult {
 /// Runs the program with its standard input from `stdinFd` (or /dev/null when
 /// it is -1) and its output and error into pipes.
 RunResult RunCaptured(const std::vector<std::string>& argv, int stdinFd = -1);
+
+/// A wait status as one number: the exit status of a process that exited,
+/// minus the status of one that did not (a signal), so a test can compare.
+int ExitStatus(int waitStatus);
+
+/// How many times `part` stands in `text` (in a program's output, say).
+std::size_t Occurrences(std::string_view text, std::string_view part);
 
 }  // namespace vxk::testing

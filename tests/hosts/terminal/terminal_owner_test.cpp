@@ -16,23 +16,13 @@
 namespace vxk {
 namespace {
 
+using testing::ExitStatus;
 using testing::ExpectTerminalRestored;
+using testing::Occurrences;
 using testing::PtyProcess;
 
 constexpr std::string_view kAlternateScreen = "\x1b[?1049h";
 constexpr std::string_view kRefusal = "cannot start: a program is already running in this process";
-
-std::size_t Count(const std::string& text, std::string_view part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-    ++count;
-  }
-  return count;
-}
-
-int ExitStatus(int waitStatus) {
-  return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -waitStatus;
-}
 
 // Before the rule, the second session saved the first one's raw mode as the
 // settings to give back, and the terminal stayed raw after both had left.
@@ -47,7 +37,7 @@ TEST(TerminalOwner, ASecondSessionIsRefusedAndTheTerminalComesBackAsItWas) {
     return refused ? 0 : 2;
   });
   EXPECT_EQ(ExitStatus(process.wait()), 0);
-  EXPECT_EQ(Count(process.output(), kAlternateScreen), 1u) << "the second wrote nothing";
+  EXPECT_EQ(Occurrences(process.output(), kAlternateScreen), 1u) << "the second wrote nothing";
   ExpectTerminalRestored(process);
 }
 
