@@ -59,8 +59,30 @@ bool WriteBefore(int fd, std::string_view bytes, Millis deadline) noexcept {
   }
 }
 
-InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t& length) {
-  length = 0;
+namespace {
+
+// The signals after which the terminal may no longer be in the owner's
+// modes, or of the size it knows.
+class HeldWakers {
+ public:
+  HeldWakers() {
+    sigset_t wakers;
+    sigemptyset(&wakers);
+    for (int signal : {SIGWINCH, SIGCONT, SIGTSTP}) sigaddset(&wakers, signal);
+    ::pthread_sigmask(SIG_BLOCK, &wakers, &before_);
+  }
+  ~HeldWakers() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  HeldWakers(const HeldWakers&) = delete;
+  HeldWakers& operator=(const HeldWakers&) = delete;
+
+  /// The mask to wait with: the held signals let through.
+  const sigset_t& before() const { return before_; }
+
+ private:
+  sigset_t before_;
+};
+
+InputState ReadRaw(int fd, char* buffer, std::size_t capacity, std::size_t& length) {
   for (;;) {
     const ssize_t n = ::read(fd, buffer, capacity);
     if (n > 0) {
@@ -71,6 +93,16 @@ InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return InputState::Gone;
     return InputState::Nothing;
   }
+}
+
+}  // namespace
+
+InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t& length,
+                         const std::function<bool()>& noted) {
+  length = 0;
+  const HeldWakers held;
+  if (noted()) return InputState::Nothing;
+  return ReadRaw(fd, buffer, capacity, length);
 }
 
 namespace {
@@ -89,21 +121,17 @@ timespec TimespecOf(Millis millis) {
 }  // namespace
 
 WaitResult WaitFor(const WaitRequest& request, const std::function<bool()>& noted) {
-  sigset_t wakers, before;
-  sigemptyset(&wakers);
-  for (int signal : {SIGWINCH, SIGCONT, SIGTSTP}) sigaddset(&wakers, signal);
-  ::pthread_sigmask(SIG_BLOCK, &wakers, &before);
-  if (noted()) {
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return WaitResult::Signal;
-  }
   pollfd fds[2] = {{request.input, POLLIN, 0}, {request.output, POLLOUT, 0}};
   const nfds_t count = request.output >= 0 ? 2 : 1;
-  const timespec timeout = TimespecOf(request.timeout.value_or(0));
-  // The signals held back above come through only while ppoll waits, and
-  // end it: none can slip in between the question and the wait.
-  const int n = ::ppoll(fds, count, request.timeout ? &timeout : nullptr, &before);
-  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  int n = -1;
+  {
+    const HeldWakers held;
+    if (noted()) return WaitResult::Signal;
+    const timespec timeout = TimespecOf(request.timeout.value_or(0));
+    // The signals held back come through only while ppoll waits, and end
+    // it: none can slip in between the question and the wait.
+    n = ::ppoll(fds, count, request.timeout ? &timeout : nullptr, &held.before());
+  }
   if (n < 0) return WaitResult::Signal;
   if (n == 0) return WaitResult::Timeout;
   // A hung-up terminal also reports POLLIN, but in raw mode a read then

@@ -39,7 +39,13 @@ bool WriteBefore(int fd, std::string_view bytes, Millis deadline) noexcept;
 enum class InputState { Data, Nothing, Gone };
 /// Reads what is waiting on `fd` without blocking (the terminal is in raw
 /// mode with VMIN = VTIME = 0); `length` is set to the number of bytes read.
-InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t& length);
+/// A stop gives the terminal back in the shell's modes, where a read waits
+/// for a whole line: so the signals that change the terminal under its
+/// owner are held back while `noted` is asked whether one has come already
+/// and, when none has, while the read is made. Nothing when one has: the
+/// owner takes the terminal over again before it reads.
+InputState ReadAvailable(int fd, char* buffer, std::size_t capacity, std::size_t& length,
+                         const std::function<bool()>& noted);
 
 /// What a wait is for.
 struct WaitRequest {

@@ -147,8 +147,8 @@ bool TerminalHost::readInput(Machine& machine, Millis now) {
   bool arrived = false;
   for (;;) {
     std::size_t length = 0;
-    const InputState state =
-        ReadAvailable(options_.inputFd, buffer_.data(), buffer_.size(), length);
+    const InputState state = ReadAvailable(options_.inputFd, buffer_.data(), buffer_.size(), length,
+                                           [this] { return takeSignals(); });
     if (state == InputState::Gone) throw TerminalGone("the terminal has gone away");
     if (state == InputState::Nothing) break;
     arrived = true;

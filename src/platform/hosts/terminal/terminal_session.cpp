@@ -4,6 +4,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -53,8 +54,12 @@ struct Saved {
 };
 Saved saved;
 volatile std::sig_atomic_t restoreNeeded = 0;
-volatile std::sig_atomic_t resized = 0;
-volatile std::sig_atomic_t continued = 0;
+// Taken by the owner with signals let through: a read and a clear of their
+// own would lose a signal that came in between, so they are swapped in one
+// step (lock-free, so the handlers may use them).
+std::atomic<bool> resized = false;
+std::atomic<bool> continued = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 // The session that holds the terminal, if any.
 const TerminalSession* holder = nullptr;
 
@@ -110,10 +115,10 @@ void RegisterExitRestore() {
 }
 
 void OnResize(int) {
-  resized = 1;
+  resized.store(true);
 }
 void OnContinue(int) {
-  continued = 1;
+  continued.store(true);
 }
 
 // Stopped by the suspend key or from outside: the shell gets its
@@ -131,13 +136,13 @@ void OnStop(int) {
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
-  continued = 0;
+  continued.store(false);
   ::kill(::getpid(), SIGTSTP);
   ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stops here until SIGCONT
   // The kernel discards that stop in a process group without a shell to
   // continue it (a program started by a daemon, or a session leader of its
   // own); a stop asked for from outside is still honoured.
-  if (!continued) ::raise(SIGSTOP);
+  if (!continued.load()) ::raise(SIGSTOP);
   ::sigaction(SIGTSTP, &ours, nullptr);
   errno = savedErrno;
 }
@@ -259,15 +264,11 @@ void TerminalSession::leave() {
 }
 
 bool TerminalSession::TakeResize() {
-  const bool was = resized != 0;
-  resized = 0;
-  return was;
+  return resized.exchange(false);
 }
 
 bool TerminalSession::TakeContinue() {
-  const bool was = continued != 0;
-  continued = 0;
-  return was;
+  return continued.exchange(false);
 }
 
 }  // namespace vxk::platform::terminal
