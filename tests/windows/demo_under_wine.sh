@@ -7,6 +7,9 @@
 # pane showed before is there again.
 #   demo_under_wine.sh path/to/vxk-demo.exe      (VXK_WINE names wine64)
 set -euo pipefail
+# The pane's glyphs are read as UTF-8 (and the checks spell them so) whatever
+# locale the caller runs in; CI starts with none.
+export LC_ALL=C.UTF-8
 demo=$1
 wine=${VXK_WINE:-/usr/lib/wine/wine64}
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
