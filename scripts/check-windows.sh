@@ -10,7 +10,15 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=$root/build/mingw
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# One Wine server for the whole check: left to itself it exits a few seconds
+# after its last program, and a test starting just then lost its connection
+# ("wine client error: recvmsg: Connection reset by peer").
+export WINEPREFIX=$build/wine-prefix
+stop_wine() {
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap stop_wine EXIT
 fail() {
   echo "check-windows: $*" >&2
   exit 1
@@ -19,6 +27,8 @@ fail() {
 echo "== mingw =="
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
 ctest --preset mingw -j "$(nproc)"
 
 echo "-- the zip"
