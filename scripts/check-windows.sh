@@ -12,7 +12,9 @@ build=$root/build/mingw
 work=$(mktemp -d)
 # One Wine server for the whole check: left to itself it exits a few seconds
 # after its last program, and a test starting just then lost its connection
-# ("wine client error: recvmsg: Connection reset by peer").
+# ("wine client error: recvmsg: Connection reset by peer"). Its helper
+# processes (services, devices, explorer) live as long as it does, so they
+# are started here, away from the pipes ctest reads a test's output from.
 export WINEPREFIX=$build/wine-prefix
 stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
@@ -29,6 +31,7 @@ cmake --preset mingw >/dev/null
 cmake --build --preset mingw
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
+WINEDEBUG=-all /usr/lib/wine/wine64 cmd /c exit </dev/null >/dev/null 2>&1 || true
 ctest --preset mingw -j "$(nproc)"
 
 echo "-- the zip"
