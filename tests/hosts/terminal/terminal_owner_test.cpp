@@ -22,7 +22,6 @@ using testing::Occurrences;
 using testing::PtyProcess;
 
 constexpr std::string_view kAlternateScreen = "\x1b[?1049h";
-constexpr std::string_view kRefusal = "cannot start: a program is already running in this process";
 
 // Before the rule, the second session saved the first one's raw mode as the
 // settings to give back, and the terminal stayed raw after both had left.
