@@ -89,12 +89,12 @@ async function expectPicture(page, pathName, point) {
             `${point.picture}: ${result.differing} pixels differ, in cells ${result.cells}`);
 }
 
-async function walkPath(spec, extra = {}) {
-  const { page, errors, mouse } = await open(spec.mouse ? '/' : '/?mouse=0');
+async function walkPath(walkedPath, extra = {}) {
+  const { page, errors, mouse } = await open(walkedPath.mouse ? '/' : '/?mouse=0');
   await firstScreen(page);
   const pointer = { row: 0, column: 0, buttons: 0 };
-  for (const point of spec.points) {
-    await expectPicture(page, spec.name, point);
+  for (const point of walkedPath.points) {
+    await expectPicture(page, walkedPath.name, point);
     if (extra[point.name]) await extra[point.name](page, point);
     if (point.steps.length === 0) continue;
     await sleep(kViewerPause);
@@ -102,7 +102,7 @@ async function walkPath(spec, extra = {}) {
   }
   await page.waitForSelector('#ending:not([hidden])', { timeout: kPointTimeout });
   assert.match(await page.$eval('#end-text', (e) => e.textContent), /exit status 0\./);
-  assert.deepEqual(errors, [], `${spec.name}: the page logged errors`);
+  assert.deepEqual(errors, [], `${walkedPath.name}: the page logged errors`);
   return page;
 }
 
@@ -141,10 +141,10 @@ test('with the mouse: clicks, a tap and the pointer walk the demonstration', asy
 });
 
 test('declining the mouse, keys walk the demonstration; the page runs it again', async () => {
-  const spec = pathNamed('answer-no');
-  const page = await walkPath(spec);
+  const walkedPath = pathNamed('answer-no');
+  const page = await walkPath(walkedPath);
   await page.click('#again');
-  await expectPicture(page, spec.name, spec.points[0]);
+  await expectPicture(page, walkedPath.name, walkedPath.points[0]);
   await page.close();
 });
 

@@ -31,17 +31,17 @@ const browser = await puppeteer.launch({
 });
 console.log(await browser.version());
 try {
-  for (const spec of walk.paths) {
+  for (const walkedPath of walk.paths) {
     const page = await browser.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     await page.setViewport({ width: 800, height: 500 });
     await page.evaluateOnNewDocument(installWatch);
-    await page.goto(`${server.url}/${spec.mouse ? '' : '?mouse=0'}`);
+    await page.goto(`${server.url}/${walkedPath.mouse ? '' : '?mouse=0'}`);
     const pointer = { row: 0, column: 0, buttons: 0 };
     let matched = 0, parted = '';
-    for (const point of spec.points) {
+    for (const point of walkedPath.points) {
       const png = fs.readFileSync(path.join(points, point.picture)).toString('base64');
       const result = await page.evaluate(waitForPicture, png, 20000);
       if (!result.matched) {
@@ -53,7 +53,7 @@ try {
       await sleep(kViewerPause);
       await act(page, puppeteerMouse(page), point.steps, pointer);
     }
-    console.log(`${spec.name}: ${matched} of ${spec.points.length} points as pictured${parted}; ` +
+    console.log(`${walkedPath.name}: ${matched} of ${walkedPath.points.length} points as pictured${parted}; ` +
                 `errors: ${errors.length ? errors.join(' | ') : 'none'}`);
     await page.close();
   }
