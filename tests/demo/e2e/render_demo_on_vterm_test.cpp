@@ -1,6 +1,8 @@
 // The demonstration's own frames, from a whole scripted run on the headless
 // machine, drawn through the renderer into libvterm: every frame the
-// terminal is sent must leave it showing the page exactly.
+// terminal is sent must leave it showing the page exactly, with and without
+// REP for the kinds of glyph the terminal repeats; the fuzzers' terminal
+// model finds REP only where the renderer promises it, and REP saves bytes.
 
 #include <gtest/gtest.h>
 
@@ -19,55 +21,9 @@ using testing::PageView;
 using testing::ShowsPage;
 using testing::VtermScreen;
 
+constexpr RepeatSupport kNone{}, kBoth{true, true}, kAsciiAlone{true, false};
+
 TEST(RendererOnVterm, ShowsEveryFrameOfTheDemonstration) {
-  struct Run {
-    walkthrough::Path path;
-    RenderStyle style;
-    TerminalSize size;
-  };
-  const Run runs[] = {
-      {walkthrough::Path::WithMouse, {Palette::Sixteen, false}, {25, 80}},
-      {walkthrough::Path::WithMouse, {Palette::Linux, false}, {31, 93}},
-      {walkthrough::Path::WithoutMouse, {Palette::Vga, false}, {25, 80}},
-      {walkthrough::Path::AnswerNo, {Palette::Mono, true}, {25, 80}},
-  };
-  for (const Run& run : runs) {
-    SCOPED_TRACE(std::string(walkthrough::Name(run.path)) + " on " +
-                 std::to_string(run.size.columns) + " x " + std::to_string(run.size.rows));
-    Renderer renderer;
-    renderer.resize(run.size);
-    renderer.setStyle(run.style);
-    VtermScreen terminal(run.size.rows, run.size.columns);
-    terminal.write("\x1b[?7l");  // as the terminal session leaves it
-    int frames = 0, failures = 0;
-    walkthrough::Observer observer;
-    observer.onPoll = [&](const Machine& machine) {
-      const MouseDriver::CursorOverlay overlay =
-          machine.mousePresent() ? machine.mouseDriver().overlay() : MouseDriver::CursorOverlay{};
-      const std::string_view bytes = renderer.frame(machine.page(), overlay);
-      if (bytes.empty() || failures > 0) return;
-      ++frames;
-      terminal.write(bytes);
-      const auto shown =
-          ShowsPage(terminal, PageView{machine.page(), overlay, run.style, run.size,
-                                       renderer.originRow(), renderer.originColumn()});
-      if (!shown) {
-        ++failures;
-        ADD_FAILURE() << "frame " << frames << ": " << shown.message();
-      }
-    };
-    EXPECT_EQ(walkthrough::Walk(run.path, observer), 0);
-    EXPECT_GT(frames, 20) << "the run drew its scenes";
-  }
-}
-
-constexpr RepeatSupport kBoth{true, true}, kAsciiAlone{true, false};
-
-// Every frame of the demonstration's paths, with REP for the kinds of glyph
-// each terminal repeats: libvterm shows each page exactly, the fuzzers'
-// terminal model finds REP only where the renderer promises it, and the
-// paths take fewer bytes than without.
-TEST(RendererOnVterm, ShowsEveryFrameOfTheDemonstrationWithRep) {
   struct Run {
     walkthrough::Path path;
     RenderStyle style;
@@ -75,6 +31,10 @@ TEST(RendererOnVterm, ShowsEveryFrameOfTheDemonstrationWithRep) {
     RepeatSupport repeat;
   };
   const Run runs[] = {
+      {walkthrough::Path::WithMouse, {Palette::Sixteen, false}, {25, 80}, kNone},
+      {walkthrough::Path::WithMouse, {Palette::Linux, false}, {31, 93}, kNone},
+      {walkthrough::Path::WithoutMouse, {Palette::Vga, false}, {25, 80}, kNone},
+      {walkthrough::Path::AnswerNo, {Palette::Mono, true}, {25, 80}, kNone},
       {walkthrough::Path::WithMouse, {Palette::Sixteen, false}, {25, 80}, kBoth},
       {walkthrough::Path::WithMouse, {Palette::Xterm256, false}, {25, 80}, kAsciiAlone},
       {walkthrough::Path::WithoutMouse, {Palette::Vga, false}, {31, 93}, kBoth},
@@ -82,9 +42,12 @@ TEST(RendererOnVterm, ShowsEveryFrameOfTheDemonstrationWithRep) {
       {walkthrough::Path::AnswerNo, {Palette::Mono, true}, {25, 80}, kAsciiAlone},
   };
   for (const Run& run : runs) {
+    const bool repeats = run.repeat.ascii || run.repeat.multibyte;
     SCOPED_TRACE(std::string(walkthrough::Name(run.path)) + " on " +
                  std::to_string(run.size.columns) + " x " + std::to_string(run.size.rows) +
-                 (run.repeat.multibyte ? ", both kinds repeated" : ", ASCII repeated"));
+                 (run.repeat.multibyte ? ", both kinds repeated"
+                  : repeats            ? ", ASCII repeated"
+                                       : ", no REP"));
     Renderer renderer, without;
     for (Renderer* r : {&renderer, &without}) {
       r->resize(run.size);
@@ -123,7 +86,9 @@ TEST(RendererOnVterm, ShowsEveryFrameOfTheDemonstrationWithRep) {
     };
     EXPECT_EQ(walkthrough::Walk(run.path, observer), 0);
     EXPECT_GT(frames, 20) << "the run drew its scenes";
-    EXPECT_LT(bytes, bytesWithout) << "REP saved nothing";
+    if (repeats) {
+      EXPECT_LT(bytes, bytesWithout) << "REP saved nothing";
+    }
   }
 }
 
