@@ -13,8 +13,23 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace vxk::measure {
+
+namespace {
+
+// A number from /proc/<pid>/status, by its label ("VmHWM:"), or -1.
+long StatusField(pid_t pid, std::string_view label) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.starts_with(label)) return std::stol(line.substr(label.size()));
+  }
+  return -1;
+}
+
+}  // namespace
 
 DemoOnPty::DemoOnPty(const std::vector<std::string>& argv) {
   winsize size{25, 80, 0, 0};
@@ -48,12 +63,7 @@ long DemoOnPty::stop() {
 }
 
 long DemoOnPty::peakResidentKib() const {
-  std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-  }
-  return -1;
+  return StatusField(pid_, "VmHWM:");
 }
 
 void DemoOnPty::type(const std::string& bytes) {
@@ -113,12 +123,7 @@ bool DemoOnPty::firstByte(Clock::duration limit, Clock::time_point& at) {
 }
 
 long DemoOnPty::voluntarySwitches() const {
-  std::ifstream file("/proc/" + std::to_string(pid_) + "/status");
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.starts_with("voluntary_ctxt_switches:")) return std::stol(line.substr(24));
-  }
-  return -1;
+  return StatusField(pid_, "voluntary_ctxt_switches:");
 }
 
 double DemoOnPty::processorSeconds() const {
