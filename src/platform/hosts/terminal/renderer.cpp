@@ -117,9 +117,9 @@ void Renderer::updateDesired(const TextPage& page, const MouseDriver::CursorOver
   }
   changedRows_ = 0;
   constexpr std::size_t kRowBytes = kColumns * kCellBytes;
-  // A resize or a lost screen keeps the page: then only the cursor moves.
-  const bool pageChanged = page != lastPage_;
-  for (int row = 0; row < kRows && pageChanged; ++row) {
+  // Row by row: a resize or a lost screen keeps the page, and then no row
+  // differs and only the cursor can move.
+  for (int row = 0; row < kRows; ++row) {
     const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
     if (std::memcmp(page.data() + at, lastPage_.data() + at, kRowBytes) == 0) continue;
     for (int cell = RowStart(row); cell < RowStart(row + 1); ++cell) look(cell);
