@@ -124,7 +124,11 @@ struct Run {
 
 std::optional<std::string> CheckRendererInput(const std::uint8_t* data, std::size_t size) {
   FuzzInput in(data, size);
-  Run run;
+  // Every input starts from a fresh run, given by assignment: the renderer
+  // keeps the frame buffer it has, where making and freeing 128 KB for every
+  // input had cost a tenth of the fuzzer's time.
+  thread_local Run run;
+  run = Run{};
   run.setStyle(in.byte());
   for (int frame = 1;; ++frame) {
     const auto where = [frame] { return " (frame " + std::to_string(frame) + ")"; };

@@ -30,7 +30,7 @@ std::size_t Utf8Length(std::string_view s, std::size_t at, char32_t& point) {
     if ((b & 0xC0) != 0x80) return 0;
     point = point << 6 | (b & 0x3F);
   }
-  constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+  static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
   if (point < kSmallest[length] || point > 0x10FFFF) return 0;
   if (point >= 0xD800 && point <= 0xDFFF) return 0;
   if (point >= 0x80 && point <= 0x9F) return 0;
@@ -44,14 +44,19 @@ struct Numbers {
   long first = 0, second = 0;
   bool hasSecond = false;
 };
+long Appended(long number, char digit) {
+  return std::min(number * 10 + (digit - '0'), 1'000'000L);
+}
+
 Numbers NumbersOf(std::string_view params) {
   Numbers n;
-  long* value = &n.first;
+  int which = 0;  // 0 the first, 1 the second, 2 any after them
   for (char c : params) {
     if (c >= '0' && c <= '9') {
-      if (value != nullptr) *value = std::min(*value * 10 + (c - '0'), 1'000'000L);
+      if (which == 0) n.first = Appended(n.first, c);
+      if (which == 1) n.second = Appended(n.second, c);
     } else if (c == ';' || c == ':') {
-      value = value == &n.first ? &n.second : nullptr;
+      which = std::min(which + 1, 2);
       n.hasSecond = true;
     }
   }
@@ -76,7 +81,7 @@ std::optional<std::string> TerminalModel::frame(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size() && !failure_;) {
     const auto b = static_cast<unsigned char>(bytes[at]);
     if (b == kEsc) {
-      sequence(bytes, at);
+      at = sequence(bytes, at);
     } else if (b < 0x20 || b == 0x7F) {
       lastGlyphBytes_ = 0;
       control(b);
@@ -88,9 +93,9 @@ std::optional<std::string> TerminalModel::frame(std::string_view bytes) {
       char32_t point = 0;
       const std::size_t length = Utf8Length(bytes, at, point);
       if (length == 0) {
-        fail("malformed UTF-8 at byte " + std::to_string(at));
+        fail("malformed UTF-8 at byte ", static_cast<long>(at));
       } else if (ascii_) {
-        fail("a byte beyond ASCII in ASCII-only output at byte " + std::to_string(at));
+        fail("a byte beyond ASCII in ASCII-only output at byte ", static_cast<long>(at));
       } else {
         print(static_cast<int>(length));
       }
@@ -115,40 +120,51 @@ bool TerminalModel::control(unsigned char b) {
       column_ = std::max(1L, std::min(column_, static_cast<long>(columns_)) - 1);
       return true;
     default:
-      return fail("a raw control byte " + std::to_string(b));
+      return fail("a raw control byte ", b);
   }
 }
 
-bool TerminalModel::sequence(std::string_view bytes, std::size_t& at) {
-  if (at + 1 >= bytes.size()) return fail("a frame ends with ESC");
+std::size_t TerminalModel::sequence(std::string_view bytes, std::size_t at) {
+  if (at + 1 >= bytes.size()) {
+    fail("a frame ends with ESC");
+    return bytes.size();
+  }
   const char kind = bytes[at + 1];
   if (kind == '7') {
     savedRow_ = row_, savedColumn_ = column_, savedKnown_ = known_;
-    at += 2;
-    return true;
+    return at + 2;
   }
   if (kind == '8') {
     row_ = savedRow_, column_ = savedColumn_, known_ = savedKnown_;
-    at += 2;
-    return true;
+    return at + 2;
   }
-  if (kind != '[') return fail(std::string("an escape sequence ESC ") + kind);
+  if (kind != '[') {
+    fail("an escape sequence ESC and byte ", static_cast<unsigned char>(kind));
+    return bytes.size();
+  }
   std::size_t end = at + 2;
   while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) >= 0x20 &&
          static_cast<unsigned char>(bytes[end]) <= 0x3F) {
     ++end;
   }
-  if (end >= bytes.size()) return fail("a control sequence broken off");
+  if (end >= bytes.size()) {
+    fail("a control sequence broken off");
+    return bytes.size();
+  }
   const auto final = static_cast<unsigned char>(bytes[end]);
-  if (final < 0x40 || final > 0x7E) return fail("a control sequence without its final byte");
-  const std::string_view params = bytes.substr(at + 2, end - at - 2);
-  at = end + 1;
+  if (final < 0x40 || final > 0x7E) {
+    fail("a control sequence without its final byte");
+    return bytes.size();
+  }
+  const std::string_view params(bytes.data() + at + 2, end - at - 2);
   // Whatever the sequence, it comes between the last glyph and what follows.
   const int glyphBytes = std::exchange(lastGlyphBytes_, 0);
   if (final == 'b' && (params.empty() || params[0] != '?')) {
-    return repeat(std::max(NumbersOf(params).first, 1L), glyphBytes);
+    repeat(std::max(NumbersOf(params).first, 1L), glyphBytes);
+  } else {
+    csi(params, static_cast<char>(final));
   }
-  return csi(params, static_cast<char>(final));
+  return end + 1;
 }
 
 bool TerminalModel::csi(std::string_view params, char final) {
@@ -211,8 +227,7 @@ bool TerminalModel::csi(std::string_view params, char final) {
 bool TerminalModel::moveTo(long row, long column) {
   if (!known_) return true;  // from an unknown place to an unknown place
   if (row < 1 || row > rows_ || column < 1 || column > columns_) {
-    return fail("the cursor sent outside the terminal, to row " + std::to_string(row) +
-                ", column " + std::to_string(column));
+    return failAt("the cursor sent outside the terminal, to", row, column);
   }
   row_ = row;
   column_ = column;
@@ -222,8 +237,7 @@ bool TerminalModel::moveTo(long row, long column) {
 bool TerminalModel::print(int bytes) {
   if (!known_) return fail("a character written where the cursor is unknown");
   if (row_ < 1 || row_ > rows_ || column_ < 1 || column_ > columns_) {
-    return fail("a character written outside the terminal, at row " + std::to_string(row_) +
-                ", column " + std::to_string(column_));
+    return failAt("a character written outside the terminal, at", row_, column_);
   }
   ++column_;
   lastGlyphBytes_ = bytes;
@@ -235,20 +249,28 @@ bool TerminalModel::print(int bytes) {
 bool TerminalModel::repeat(long count, int glyphBytes) {
   if (glyphBytes == 0) return fail("a repeat not straight after its glyph");
   if (!(glyphBytes == 1 ? repeat_.ascii : repeat_.multibyte)) {
-    return fail("a repeat of a " + std::to_string(glyphBytes) +
-                "-byte glyph, which the terminal does not repeat");
+    return fail("a repeat of a ", glyphBytes, "-byte glyph, which the terminal does not repeat");
   }
   if (column_ + count >= columns_) {
-    return fail("a repeat that reaches the last column or leaves the cursor there, from column " +
-                std::to_string(column_));
+    return fail("a repeat that reaches the last column or leaves the cursor there, from column ",
+                column_);
   }
   column_ += count;
   return true;
 }
 
-bool TerminalModel::fail(std::string what) {
-  if (!failure_) failure_ = std::move(what);
+bool TerminalModel::fail(const char* what) {
+  if (!failure_) failure_ = what;
   return false;
+}
+
+bool TerminalModel::fail(const char* what, long number, const char* after) {
+  return fail((what + std::to_string(number) + after).c_str());
+}
+
+bool TerminalModel::failAt(const char* what, long row, long column) {
+  return fail(
+      (what + (" row " + std::to_string(row)) + ", column " + std::to_string(column)).c_str());
 }
 
 }  // namespace vxk::fuzz

@@ -33,12 +33,19 @@ class TerminalModel {
  private:
   // Each returns false (and notes why) when the rule broke.
   bool control(unsigned char b);
-  bool sequence(std::string_view bytes, std::size_t& at);
+  // Follows the sequence at `at`; gives where the next one starts.
+  std::size_t sequence(std::string_view bytes, std::size_t at);
   bool csi(std::string_view params, char final);
   bool print(int bytes = 1);
   bool repeat(long count, int glyphBytes);
   bool moveTo(long row, long column);
-  bool fail(std::string what);
+  // The reasons are put into words out of line: a message built inside the
+  // functions that follow every byte would give each call of them a frame
+  // on AddressSanitizer's fake stack, which took a fifth of the fuzzer's
+  // time. `what`, then the number and `after`; or `what` and a place.
+  [[gnu::noinline]] bool fail(const char* what);
+  [[gnu::noinline]] bool fail(const char* what, long number, const char* after = "");
+  [[gnu::noinline]] bool failAt(const char* what, long row, long column);
 
   int rows_ = 25, columns_ = 80;
   bool known_ = false;

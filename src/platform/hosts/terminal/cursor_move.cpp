@@ -102,4 +102,12 @@ CursorMove MoveCursor(CursorPlace from, CursorPlace to) {
   return best;
 }
 
+int MoveCost(CursorPlace from, CursorPlace to) {
+  return MoveCursor(from, to).size;
+}
+
+void AppendMove(std::string& out, CursorPlace from, CursorPlace to) {
+  out.append(MoveCursor(from, to).view());
+}
+
 }  // namespace vxk::platform::terminal

@@ -3,6 +3,7 @@
 // an absolute move, or line feeds, carriage return, backspaces and the
 // relative moves, whichever is shortest.
 
+#include <string>
 #include <string_view>
 
 namespace vxk::platform::terminal {
@@ -25,5 +26,10 @@ struct CursorMove {
 /// Relies on output processing being off (a line feed does not return the
 /// carriage) and on never moving below the bottom row (no scrolling).
 CursorMove MoveCursor(CursorPlace from, CursorPlace to);
+/// The bytes MoveCursor(from, to) takes, and those bytes appended to `out`:
+/// for a caller that moves between every few cells and keeps no buffer of
+/// its own for a move.
+int MoveCost(CursorPlace from, CursorPlace to);
+void AppendMove(std::string& out, CursorPlace from, CursorPlace to);
 
 }  // namespace vxk::platform::terminal

@@ -135,7 +135,7 @@ Pen PenOf(Look look, Palette palette) {
   return pen;
 }
 
-Pen PenFor(Look look, const Pen& current, Palette palette) {
+Pen PenFor(Look look, Pen current, Palette palette) {
   Pen wanted = PenOf(look, palette);
   if (!IsBlank(look)) return wanted;
   Pen pen = current;
@@ -145,7 +145,7 @@ Pen PenFor(Look look, const Pen& current, Palette palette) {
   return pen;
 }
 
-bool ErasesTo(const Pen& pen, Look look, Palette palette) {
+bool ErasesTo(Pen pen, Look look, Palette palette) {
   if (!IsBlank(look) || pen.underline || pen.reverse) return false;
   const Pen wanted = PenOf(look, palette);
   return !wanted.underline && !wanted.reverse && pen.background == wanted.background;
@@ -165,6 +165,10 @@ Sgr SgrChange(const std::optional<Pen>& from, const Pen& to) {
   if (from->reverse != to.reverse) w.flag(to.reverse, 7, 27);
   w.finish();
   return change.size <= reset.size ? change : reset;
+}
+
+void AppendSgrChange(std::string& out, std::optional<Pen> from, Pen to) {
+  out.append(SgrChange(from, to).view());
 }
 
 }  // namespace vxk::platform::terminal

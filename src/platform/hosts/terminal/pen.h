@@ -92,11 +92,11 @@ Pen PenOf(Look look, Palette palette);
 /// The pen to draw `look` with when `current` is in force: `current` itself
 /// when it already shows the look (for a blank only the background, underline
 /// and reverse show), else the closest pen that does.
-Pen PenFor(Look look, const Pen& current, Palette palette);
+Pen PenFor(Look look, Pen current, Palette palette);
 /// Whether erasing (ECH, EL, ED) with `pen` leaves cells that show `look`.
 /// Terminals erase in the background colour alone, so underline and reverse
 /// pens never qualify.
-bool ErasesTo(const Pen& pen, Look look, Palette palette);
+bool ErasesTo(Pen pen, Look look, Palette palette);
 
 /// An SGR sequence, built without allocating.
 struct Sgr {
@@ -107,5 +107,8 @@ struct Sgr {
 /// The shortest SGR that changes the terminal's rendition from `from`
 /// (nullopt: unknown) to `to`; empty when they are the same.
 Sgr SgrChange(const std::optional<Pen>& from, const Pen& to);
+/// SgrChange(from, to) appended to `out`. The pens go by value, so that a
+/// caller drawing cell after cell keeps no buffer of its own for them.
+void AppendSgrChange(std::string& out, std::optional<Pen> from, Pen to);
 
 }  // namespace vxk::platform::terminal

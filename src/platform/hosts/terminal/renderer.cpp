@@ -1,7 +1,5 @@
 #include "platform/hosts/terminal/renderer.h"
 
-#include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -43,15 +41,18 @@ bool SameLooks(const Look* a, const Look* b) {
   return std::memcmp(a, b, kColumns * sizeof(Look)) == 0;
 }
 
+// Straight into the frame, digit by digit: a counted control follows
+// almost every run the renderer erases or repeats.
+void AppendDecimal(std::string& out, int n) {
+  if (n >= 10) AppendDecimal(out, n / 10);
+  out += static_cast<char>('0' + n % 10);
+}
+
 int ControlSize(int n) {
   return n == 1 ? 3 : n < 10 ? 4 : n < 100 ? 5 : 6;
 }
 
 }  // namespace
-
-Renderer::Renderer() {
-  out_.reserve(kFrameCapacity);
-}
 
 void Renderer::resize(TerminalSize size) {
   if (size.rows <= 0 || size.columns <= 0) size = TerminalSize{};
@@ -63,6 +64,10 @@ void Renderer::resize(TerminalSize size) {
 
 std::string_view Renderer::frame(const TextPage& page, const MouseDriver::CursorOverlay& overlay) {
   out_.clear();
+  // Made on the first frame rather than with the renderer, so that one
+  // given a fresh state by assignment (as the fuzzer does for every run)
+  // keeps the room it has.
+  if (out_.capacity() < kFrameCapacity) out_.reserve(kFrameCapacity);
   if (tooSmall()) {
     if (fullRedraw_) sizeNotice();
     fullRedraw_ = false;
@@ -107,9 +112,7 @@ void Renderer::updateDesired(const TextPage& page, const MouseDriver::CursorOver
     desired_[cell] = LookOf(overlay.shown(cell, CellAt(page, cell)).word(), style_.palette);
   };
   if (!looksKnown_) {
-    for (int cell = 0; cell < kCells; ++cell) {
-      desired_[cell] = LookOf(CellAt(page, cell).word(), style_.palette);
-    }
+    lookUp(page, 0, kCells);
     if (overlay.visible && OnPage(overlay.cellIndex)) look(overlay.cellIndex);
     looksKnown_ = true;
     changedRows_ = kAllRows;
@@ -122,13 +125,32 @@ void Renderer::updateDesired(const TextPage& page, const MouseDriver::CursorOver
   for (int row = 0; row < kRows; ++row) {
     const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
     if (std::memcmp(page.data() + at, lastPage_.data() + at, kRowBytes) == 0) continue;
-    for (int cell = RowStart(row); cell < RowStart(row + 1); ++cell) look(cell);
+    lookUp(page, RowStart(row), RowStart(row + 1));
     changedRows_ |= 1u << row;
   }
-  for (const MouseDriver::CursorOverlay& cursor : {lastOverlay_, overlay}) {
-    if (!cursor.visible || !OnPage(cursor.cellIndex)) continue;
+  // The cursor's old cell shows the page again, its new one the cursor.
+  const auto lookUnder = [&](const MouseDriver::CursorOverlay& cursor) {
+    if (!cursor.visible || !OnPage(cursor.cellIndex)) return;
     look(cursor.cellIndex);
     changedRows_ |= 1u << (RowOfCell(cursor.cellIndex) - 1);
+  };
+  lookUnder(lastOverlay_);
+  lookUnder(overlay);
+}
+
+// The looks of cells [from, to) of the page without the mouse cursor. A
+// page is mostly runs of one cell (blanks, frame lines, a window's fill),
+// so a cell like the one before takes its look.
+void Renderer::lookUp(const TextPage& page, int from, int to) {
+  Cell last = CellAt(page, from);
+  Look look = LookOf(last.word(), style_.palette);
+  for (int cell = from; cell < to; ++cell) {
+    const Cell here = CellAt(page, cell);
+    if (here != last) {
+      last = here;
+      look = LookOf(here.word(), style_.palette);
+    }
+    desired_[cell] = look;
   }
 }
 
@@ -251,11 +273,7 @@ int Renderer::repeatable(int row, int column) const {
 // ESC [ n <final>, n left out when it is 1, its default.
 void Renderer::appendControl(int n, char final) {
   out_ += "\x1b[";
-  if (n > 1) {
-    char digits[8];
-    const int length = std::snprintf(digits, sizeof digits, "%d", n);
-    out_.append(digits, static_cast<std::size_t>(length));
-  }
+  if (n > 1) AppendDecimal(out_, n);
   out_ += final;
 }
 
@@ -266,7 +284,7 @@ int Renderer::eraseRun(int row, int column) {
   const Palette palette = style_.palette;
   const int base = RowStart(row);
   const Look look = desired_[base + column];
-  const Pen pen = PenFor(look, pen_.value_or(Pen{}), palette);
+  const Pen pen = PenFor(look, currentPen(), palette);
   if (!IsBlank(look) || !ErasesTo(pen, look, palette)) return column;
   int end = column + 1;
   while (end < kColumns && desired_[base + end] == look) ++end;
@@ -275,10 +293,9 @@ int Renderer::eraseRun(int row, int column) {
   const int length = end - column;
   int next = end;
   while (next < kColumns && desired_[base + next] == shown_[base + next]) ++next;
-  const int moveAfterErase =
-      next < kColumns ? MoveCursor(place(row, column), place(row, next)).size : 0;
+  const int moveAfterErase = next < kColumns ? MoveCost(place(row, column), place(row, next)) : 0;
   const int moveAfterWrite =
-      next < kColumns && next > end ? MoveCursor(place(row, end), place(row, next)).size : 0;
+      next < kColumns && next > end ? MoveCost(place(row, end), place(row, next)) : 0;
   const int erase = toEdge ? static_cast<int>(kEraseLine.size()) : ControlSize(length);
   if (erase + moveAfterErase >= length + moveAfterWrite) return column;
   setPen(pen);
@@ -296,15 +313,15 @@ int Renderer::eraseRun(int row, int column) {
 void Renderer::goTo(int row, int column) {
   const CursorPlace target = place(row, column);
   if (cursor_ == target) return;
-  const CursorMove move = MoveCursor(cursor_, target);
   const int gapStart = cursor_.column - originColumn_;
   if (cursor_.row == target.row && cursor_.column > 0 && gapStart >= 0 && gapStart < column &&
-      column - gapStart <= kLongestRewrite && rewriteCost(row, gapStart, column) < move.size) {
+      column - gapStart <= kLongestRewrite &&
+      rewriteCost(row, gapStart, column) < MoveCost(cursor_, target)) {
     const int base = RowStart(row);
     for (int c = gapStart; c < column; ++c) draw(base + c, shown_[base + c]);
     return;
   }
-  out_.append(move.view());
+  AppendMove(out_, cursor_, target);
   cursor_ = target;
 }
 
@@ -321,12 +338,12 @@ int Renderer::rewriteCost(int row, int from, int to) const {
     cost += SgrChange(pen, next).size + (c < to ? glyphBytes(look) : 0);
     pen = next;
   }
-  const Pen direct = PenFor(desired_[base + to], pen_.value_or(Pen{}), palette);
+  const Pen direct = PenFor(desired_[base + to], currentPen(), palette);
   return cost - SgrChange(pen_, direct).size;
 }
 
 void Renderer::draw(int cell, Look look) {
-  setPen(PenFor(look, pen_.value_or(Pen{}), style_.palette));
+  setPen(PenFor(look, currentPen(), style_.palette));
   const std::uint8_t character = CharacterOf(look);
   if (style_.ascii) {
     out_ += AsciiGlyph(character);
@@ -341,9 +358,9 @@ void Renderer::draw(int cell, Look look) {
   cursor_.column = column == size_.columns ? 0 : column + 1;
 }
 
-void Renderer::setPen(const Pen& pen) {
+void Renderer::setPen(Pen pen) {
   if (pen_ == pen) return;  // most cells share their neighbour's pen
-  out_.append(SgrChange(pen_, pen).view());
+  AppendSgrChange(out_, pen_, pen);
   pen_ = pen;
 }
 

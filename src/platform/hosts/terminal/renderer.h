@@ -27,8 +27,6 @@ struct TerminalSize {
 
 class Renderer {
  public:
-  Renderer();
-
   /// The terminal now has `size`; the next frame redraws everything. A size
   /// of 0 (unknown) counts as 80x25.
   void resize(TerminalSize size);
@@ -66,6 +64,7 @@ class Renderer {
 
  private:
   void updateDesired(const TextPage& page, const MouseDriver::CursorOverlay& overlay);
+  void lookUp(const TextPage& page, int from, int to);
   void sizeNotice();
   void clearScreen();
   Look commonGround(Look fallback) const;
@@ -76,7 +75,9 @@ class Renderer {
   void draw(int cell, Look look);
   int repeatable(int row, int column) const;
   void appendControl(int n, char final);
-  void setPen(const Pen& pen);
+  void setPen(Pen pen);
+  // The pen in force, or the terminal's default one when it is not known.
+  Pen currentPen() const { return pen_ ? *pen_ : Pen{}; }
   int glyphBytes(Look look) const;
   CursorPlace place(int row, int column) const {
     return {originRow_ + row, originColumn_ + column};
