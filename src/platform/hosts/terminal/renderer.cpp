@@ -1,5 +1,6 @@
 #include "platform/hosts/terminal/renderer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -46,6 +47,13 @@ bool SameLooks(const Look* a, const Look* b) {
 void AppendDecimal(std::string& out, int n) {
   if (n >= 10) AppendDecimal(out, n / 10);
   out += static_cast<char>('0' + n % 10);
+}
+
+// Whether row `a` of one page holds the same cells as row `b` of another.
+bool SamePageRow(const TextPage& one, int a, const TextPage& other, int b) {
+  constexpr std::size_t kRowBytes = kColumns * kCellBytes;
+  return std::memcmp(one.data() + static_cast<std::size_t>(a) * kRowBytes,
+                     other.data() + static_cast<std::size_t>(b) * kRowBytes, kRowBytes) == 0;
 }
 
 int ControlSize(int n) {
@@ -112,19 +120,25 @@ void Renderer::updateDesired(const TextPage& page, const MouseDriver::CursorOver
     desired_[cell] = LookOf(overlay.shown(cell, CellAt(page, cell)).word(), style_.palette);
   };
   if (!looksKnown_) {
-    lookUp(page, 0, kCells);
+    for (int row = 0; row < kRows; ++row) {
+      // Blank rows, and the rows down a window's sides, repeat the row above.
+      const int start = RowStart(row);
+      if (row > 0 && SamePageRow(page, row, page, row - 1)) {
+        std::copy_n(&desired_[start - kColumns], kColumns, &desired_[start]);
+      } else {
+        lookUp(page, start, start + kColumns);
+      }
+    }
     if (overlay.visible && OnPage(overlay.cellIndex)) look(overlay.cellIndex);
     looksKnown_ = true;
     changedRows_ = kAllRows;
     return;
   }
   changedRows_ = 0;
-  constexpr std::size_t kRowBytes = kColumns * kCellBytes;
   // Row by row: a resize or a lost screen keeps the page, and then no row
   // differs and only the cursor can move.
   for (int row = 0; row < kRows; ++row) {
-    const std::size_t at = static_cast<std::size_t>(row) * kRowBytes;
-    if (std::memcmp(page.data() + at, lastPage_.data() + at, kRowBytes) == 0) continue;
+    if (SamePageRow(page, row, lastPage_, row)) continue;
     lookUp(page, RowStart(row), RowStart(row + 1));
     changedRows_ |= 1u << row;
   }
@@ -284,8 +298,9 @@ int Renderer::eraseRun(int row, int column) {
   const Palette palette = style_.palette;
   const int base = RowStart(row);
   const Look look = desired_[base + column];
+  if (!IsBlank(look)) return column;  // as most cells drawn are
   const Pen pen = PenFor(look, currentPen(), palette);
-  if (!IsBlank(look) || !ErasesTo(pen, look, palette)) return column;
+  if (!ErasesTo(pen, look, palette)) return column;
   int end = column + 1;
   while (end < kColumns && desired_[base + end] == look) ++end;
   const bool toEdge = end == kColumns && originColumn_ + kColumns - 1 == size_.columns;
