@@ -83,6 +83,17 @@ Sgr ResetTo(const Pen& to) {
   return sgr;
 }
 
+// Whether going from `from` to `to` takes a colour back to the terminal's
+// own or turns an attribute off.
+bool TurnsOff(const Pen& from, const Pen& to) {
+  const auto toDefault = [](std::uint32_t was, std::uint32_t now) {
+    return was != now && now == Pen::kDefault;
+  };
+  return toDefault(from.foreground, to.foreground) || toDefault(from.background, to.background) ||
+         (from.bold && !to.bold) || (from.underline && !to.underline) ||
+         (from.blink && !to.blink) || (from.reverse && !to.reverse);
+}
+
 }  // namespace
 
 Look LookOf(std::uint16_t cell, Palette palette) {
@@ -153,8 +164,7 @@ bool ErasesTo(Pen pen, Look look, Palette palette) {
 
 Sgr SgrChange(const std::optional<Pen>& from, const Pen& to) {
   if (from && *from == to) return Sgr{};  // the commonest case, settled before any formatting
-  Sgr reset = ResetTo(to);
-  if (!from) return reset;
+  if (!from) return ResetTo(to);
   Sgr change;
   SgrWriter w(change);
   if (from->foreground != to.foreground) w.colour(to.foreground, 30);
@@ -164,6 +174,11 @@ Sgr SgrChange(const std::optional<Pen>& from, const Pen& to) {
   if (from->blink != to.blink) w.flag(to.blink, 5, 25);
   if (from->reverse != to.reverse) w.flag(to.reverse, 7, 27);
   w.finish();
+  // The reset restates, after its 0, every attribute `to` has, each as the
+  // change would state it: it can only be the shorter when the change turns
+  // something off.
+  if (!TurnsOff(*from, to)) return change;
+  const Sgr reset = ResetTo(to);
   return change.size <= reset.size ? change : reset;
 }
 
