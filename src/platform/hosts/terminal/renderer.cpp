@@ -22,7 +22,7 @@ constexpr std::string_view kPlainModes = "\x1b[r\x1b[4l\x1b[20l";
 constexpr std::string_view kEraseLine = "\x1b[K";
 
 // Room for a full frame of the worst kind (every cell moved to, recoloured in
-// 24-bit colour and a three-byte glyph), so that no frame ever allocates.
+// 24-bit colour and a three-byte glyph), so that no frame after the first allocates.
 constexpr std::size_t kFrameCapacity = kCells * 64;
 
 // Rewriting unchanged cells to step over them is only ever cheaper than a
