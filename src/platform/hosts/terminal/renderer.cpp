@@ -74,7 +74,7 @@ std::string_view Renderer::frame(const TextPage& page, const MouseDriver::Cursor
   out_.clear();
   // Made on the first frame rather than with the renderer, so that one
   // given a fresh state by assignment (as the fuzzer does for every run)
-  // keeps the room it has.
+  // can keep the room it has (libstdc++'s strings do).
   if (out_.capacity() < kFrameCapacity) out_.reserve(kFrameCapacity);
   if (tooSmall()) {
     if (fullRedraw_) sizeNotice();
