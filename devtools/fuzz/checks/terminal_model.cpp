@@ -265,12 +265,15 @@ bool TerminalModel::fail(const char* what) {
 }
 
 bool TerminalModel::fail(const char* what, long number, const char* after) {
-  return fail((what + std::to_string(number) + after).c_str());
+  if (!failure_) failure_ = what + std::to_string(number) + after;
+  return false;
 }
 
 bool TerminalModel::failAt(const char* what, long row, long column) {
-  return fail(
-      (what + (" row " + std::to_string(row)) + ", column " + std::to_string(column)).c_str());
+  if (!failure_) {
+    failure_ = what + (" row " + std::to_string(row)) + ", column " + std::to_string(column);
+  }
+  return false;
 }
 
 }  // namespace vxk::fuzz
